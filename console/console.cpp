@@ -1,0 +1,127 @@
+#include "console/console.h"
+
+#include <cmath>
+
+#include "console/number_entry.h"
+#include "console/number_text.h"
+
+namespace console {
+
+namespace {
+constexpr int kIllegalFunctionCall = 5;
+
+// Halves go to the even neighbour, as the screen rounds every position.
+double whole(Number value) {
+  return std::nearbyint(static_cast<double>(value));
+}
+bool on_screen(double value, int last) {
+  return value >= 1 && value <= last;
+}
+}  // namespace
+
+void Console::screen_mode() {
+  backend_.checkpoint();
+  screen_.reset();
+}
+
+void Console::clear_screen() {
+  backend_.checkpoint();
+  screen_.clear();
+}
+
+void Console::set_colour(int foreground) {
+  backend_.checkpoint();
+  screen_.set_foreground(foreground);
+}
+
+void Console::locate(Number row, int step) {
+  backend_.checkpoint();
+  const double r = whole(row);
+  if (!on_screen(r, kRows)) return report_refusal(step);
+  screen_.move_cursor(static_cast<int>(r), screen_.cursor_column());
+}
+
+void Console::locate(Number row, Number column, int step) {
+  backend_.checkpoint();
+  const double r = whole(row);
+  const double c = whole(column);
+  // A valid row with a refused column is refused whole.
+  if (!on_screen(r, kRows) || !on_screen(c, kColumns)) return report_refusal(step);
+  screen_.move_cursor(static_cast<int>(r), static_cast<int>(c));
+}
+
+void Console::report_refusal(int step) {
+  present();
+  if (!backend_.error_report(kIllegalFunctionCall, step)) throw ProgramExit{0};
+}
+
+void Console::put(Number value) {
+  screen_.put_item(printed_number(value));
+}
+
+void Console::end_line() {
+  screen_.line_end();
+  if (present_after_line_) {
+    present_after_line_ = false;
+    present();
+  }
+}
+
+std::string Console::key_poll() {
+  backend_.checkpoint();
+  present_after_line_ = true;
+  const std::optional<Key> key = backend_.poll_key();
+  return key ? key->text() : std::string();
+}
+
+Number Console::input_number(std::string_view prompt, Prompt mark) {
+  backend_.checkpoint();
+  screen_.put_item(prompt);
+  if (mark == Prompt::kQuestion) screen_.put_item("? ");
+  NumberLine line;
+  screen_.show_block_cursor(true);
+  for (bool first = true;; first = false) {
+    present();
+    const Key key = backend_.entry_key(first);
+    if (key.extended) continue;  // cursor and function keys do nothing here
+    if (key.code == kEnter) break;
+    if (key.code == kBackspace) {
+      if (line.rub_out()) screen_.rub_out();
+    } else if (line.type(static_cast<char>(key.code))) {
+      screen_.put_char(key.code);
+    }
+  }
+  screen_.show_block_cursor(false);
+  end_line();
+  return line.value();
+}
+
+void Console::pause(Number seconds) {
+  backend_.checkpoint();
+  present();
+  backend_.pause(static_cast<double>(seconds));
+}
+
+void Console::wait_key() {
+  backend_.checkpoint();
+  present();
+  backend_.pause(std::nullopt);
+}
+
+Number Console::time_of_day() {
+  // The clock ticks 18.2 times a second.
+  const double ticks = std::round(backend_.time_of_day() * 18.2);
+  return static_cast<Number>(ticks / 18.2);
+}
+
+void Console::program_end() {
+  backend_.checkpoint();
+  screen_.clear_row(kRows);
+  screen_.move_cursor(kRows, 1);
+  screen_.put_text("Press any key to continue");
+  present();
+  backend_.program_end_wait();
+  throw ProgramExit{0};
+}
+
+}  // namespace console

@@ -1,0 +1,15 @@
+// Code page 437 and Unicode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The Unicode character a code page 437 byte shows (0 shows as a blank).
+char32_t cp437_to_unicode(std::uint8_t byte);
+void append_utf8(std::string& out, char32_t c);
+std::string cp437_to_utf8(std::string_view text);
+
+}  // namespace console

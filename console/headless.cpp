@@ -1,0 +1,276 @@
+#include "console/headless.h"
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+#include "console/cp437.h"
+
+namespace console {
+
+namespace {
+
+const std::map<std::string, Key, std::less<>>& named_keys() {
+  static const std::map<std::string, Key, std::less<>> keys = {
+      {"Enter", Key::character(13)}, {"Backspace", Key::character(8)},
+      {"Esc", Key::character(27)},   {"Space", Key::character(32)},
+      {"Tab", Key::character(9)},    {"Up", Key::scan(72)},
+      {"Down", Key::scan(80)},       {"Left", Key::scan(75)},
+      {"Right", Key::scan(77)},      {"Home", Key::scan(71)},
+      {"End", Key::scan(79)},        {"PgUp", Key::scan(73)},
+      {"PgDn", Key::scan(81)},       {"Ins", Key::scan(82)},
+      {"Del", Key::scan(83)},        {"F1", Key::scan(59)},
+      {"F2", Key::scan(60)},         {"F3", Key::scan(61)},
+      {"F4", Key::scan(62)},         {"F5", Key::scan(63)},
+      {"F6", Key::scan(64)},         {"F7", Key::scan(65)},
+      {"F8", Key::scan(66)},         {"F9", Key::scan(67)},
+      {"F10", Key::scan(68)},        {"F11", Key::scan(133)},
+      {"F12", Key::scan(134)},
+  };
+  return keys;
+}
+
+ScriptToken read_token(std::string_view word) {
+  using Kind = ScriptToken::Kind;
+  ScriptToken token;
+  token.text = std::string(word);
+  if (word.size() > 1 && word.front() == '+') {
+    token.typed_ahead = true;
+    word.remove_prefix(1);
+  }
+  static const std::map<std::string, Kind, std::less<>> words = {
+      {"Shift", Kind::kShift}, {"none", Kind::kNone}, {"wait", Kind::kWait},
+      {"Yes", Kind::kYes},     {"No", Kind::kNo},     {"close", Kind::kClose},
+  };
+  if (auto it = words.find(word); it != words.end()) {
+    token.kind = it->second;
+  } else if (auto key = named_keys().find(word); key != named_keys().end()) {
+    token.keys.push_back(key->second);
+  } else {
+    for (char c : word) token.keys.push_back(Key::character(static_cast<std::uint8_t>(c)));
+  }
+  return token;
+}
+
+std::string describe(int number, const std::string& token, std::string_view doing) {
+  return "token " + std::to_string(number) + " \"" + token + "\" does not fit the " +
+         std::string(doing);
+}
+
+}  // namespace
+
+std::string_view activity_name(Activity activity) {
+  switch (activity) {
+    case Activity::kKeyPoll:
+      return "key poll";
+    case Activity::kNumberEntry:
+      return "number entry";
+    case Activity::kPause:
+      return "pause";
+    case Activity::kKeyWait:
+      return "key wait";
+    case Activity::kErrorReport:
+      return "error report";
+    case Activity::kProgramEnd:
+      return "program end";
+  }
+  return "?";
+}
+
+ScriptError::ScriptError(int token_number, std::string token, std::string_view doing)
+    : std::runtime_error(describe(token_number, token, doing)), token_number_(token_number) {}
+
+std::vector<ScriptToken> parse_script(std::string_view script) {
+  std::vector<ScriptToken> tokens;
+  std::size_t i = 0;
+  while (i < script.size()) {
+    const unsigned char c = static_cast<unsigned char>(script[i]);
+    if (c == '#') {
+      while (i < script.size() && script[i] != '\n') ++i;
+    } else if (std::isspace(c)) {
+      ++i;
+    } else {
+      const std::size_t start = i;
+      while (i < script.size() && script[i] != '#' &&
+             !std::isspace(static_cast<unsigned char>(script[i]))) {
+        ++i;
+      }
+      tokens.push_back(read_token(script.substr(start, i - start)));
+      tokens.back().number = static_cast<int>(tokens.size());
+    }
+  }
+  return tokens;
+}
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptToken> tokens, double time_of_day)
+    : tokens_(std::move(tokens)), time_(time_of_day) {}
+
+void HeadlessBackend::misfit(const ScriptToken& token, Activity activity) {
+  throw ScriptError(token.number, token.text, activity_name(activity));
+}
+
+void HeadlessBackend::close_window() {
+  events_.push_back("window closed");
+  throw ProgramExit{0};
+}
+
+void HeadlessBackend::press(const ScriptToken& token) {
+  // All keys of a token are pressed at once; what the queue cannot hold is lost.
+  for (Key key : token.keys) queue_.push(key);
+}
+
+void HeadlessBackend::take_typed_ahead(Activity activity) {
+  using Kind = ScriptToken::Kind;
+  while (next_ < tokens_.size() && tokens_[next_].typed_ahead) {
+    const ScriptToken& token = tokens_[next_++];
+    if (token.kind == Kind::kKeys) {
+      press(token);
+    } else if (token.kind != Kind::kShift) {
+      misfit(token, activity);
+    }
+  }
+}
+
+const ScriptToken* HeadlessBackend::next_token(Activity activity) {
+  if (next_ == tokens_.size()) throw ScriptExhausted{activity};
+  return &tokens_[next_++];
+}
+
+std::optional<Key> HeadlessBackend::poll_key() {
+  using Kind = ScriptToken::Kind;
+  constexpr Activity kDoing = Activity::kKeyPoll;
+  take_typed_ahead(kDoing);
+  if (!queue_.empty()) return queue_.pop();
+  const ScriptToken& token = *next_token(kDoing);
+  switch (token.kind) {
+    case Kind::kKeys:
+      press(token);
+      return queue_.pop();
+    case Kind::kNone:
+      return std::nullopt;
+    case Kind::kClose:
+      close_window();
+    default:
+      misfit(token, kDoing);
+  }
+}
+
+Key HeadlessBackend::entry_key(bool first) {
+  using Kind = ScriptToken::Kind;
+  constexpr Activity kDoing = Activity::kNumberEntry;
+  if (first) take_typed_ahead(kDoing);
+  for (;;) {
+    if (!queue_.empty()) return *queue_.pop();
+    take_typed_ahead(kDoing);
+    if (!queue_.empty()) continue;
+    const ScriptToken& token = *next_token(kDoing);
+    if (token.kind == Kind::kKeys) {
+      press(token);
+    } else if (token.kind == Kind::kClose) {
+      close_window();
+    } else {
+      misfit(token, kDoing);
+    }
+  }
+}
+
+void HeadlessBackend::pause(std::optional<double> seconds) {
+  using Kind = ScriptToken::Kind;
+  const Activity doing = seconds ? Activity::kPause : Activity::kKeyWait;
+  take_typed_ahead(doing);
+  const ScriptToken& token = *next_token(doing);
+  switch (token.kind) {
+    case Kind::kWait:
+      if (!seconds) misfit(token, doing);
+      time_ += *seconds;
+      return;
+    case Kind::kKeys:
+      press(token);
+      return;  // the key stays queued
+    case Kind::kShift:
+      return;
+    case Kind::kClose:
+      close_window();
+    default:
+      misfit(token, doing);
+  }
+}
+
+bool HeadlessBackend::error_report(int error, int line) {
+  using Kind = ScriptToken::Kind;
+  constexpr Activity kDoing = Activity::kErrorReport;
+  take_typed_ahead(kDoing);
+  const ScriptToken& token = *next_token(kDoing);
+  if (token.kind == Kind::kClose) close_window();
+  if (token.kind != Kind::kYes && token.kind != Kind::kNo) misfit(token, kDoing);
+  const bool yes = token.kind == Kind::kYes;
+  events_.push_back("error " + std::to_string(error) + " line " + std::to_string(line) +
+                    (yes ? " Yes" : " No"));
+  return yes;
+}
+
+void HeadlessBackend::program_end_wait() {
+  using Kind = ScriptToken::Kind;
+  constexpr Activity kDoing = Activity::kProgramEnd;
+  events_.push_back("program end");
+  queue_.clear();
+  take_typed_ahead(kDoing);  // arrive after the discard, and do not count
+  for (;;) {
+    const ScriptToken& token = *next_token(kDoing);
+    if (token.kind == Kind::kKeys) return;
+    if (token.kind == Kind::kClose) close_window();
+    if (token.kind != Kind::kShift) misfit(token, kDoing);
+  }
+}
+
+HeadlessRun::HeadlessRun(std::string_view script, double time_of_day)
+    : backend_(parse_script(script), time_of_day), console_(backend_) {}
+
+void HeadlessRun::play(const std::function<void(Console&)>& program) {
+  try {
+    program(console_);
+    exit_status_ = 0;
+    ending_ = "exit 0";
+  } catch (const ProgramExit& exit) {
+    exit_status_ = exit.status;
+    ending_ = "exit " + std::to_string(exit.status);
+  } catch (const ScriptExhausted& stop) {
+    ending_ = "stopped at " + std::string(activity_name(stop.activity));
+  }
+}
+
+std::string HeadlessRun::row_text(int row) const {
+  std::string bytes;
+  for (int c = 1; c <= kColumns; ++c) bytes += static_cast<char>(screen().cell(row, c).ch);
+  std::string text = cp437_to_utf8(bytes);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string HeadlessRun::screen_text() const {
+  std::string text;
+  for (int r = 1; r <= kRows; ++r) text += row_text(r) + "\n";
+  return text;
+}
+
+std::string HeadlessRun::row_colours(int row) const {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string colours;
+  for (int c = 1; c <= kColumns; ++c) colours += kHex[screen().cell(row, c).fg & 15];
+  return colours;
+}
+
+std::string HeadlessRun::report(bool with_colours) const {
+  std::string out = screen_text();
+  if (with_colours) {
+    for (int r = 1; r <= kRows; ++r) out += row_colours(r) + "\n";
+  }
+  out += "cursor " + std::to_string(screen().cursor_row()) + " " +
+         std::to_string(screen().cursor_column()) + " colour " +
+         std::to_string(screen().foreground()) + "\n";
+  for (const std::string& event : events()) out += event + "\n";
+  out += ending_ + "\n";
+  return out;
+}
+
+}  // namespace console

@@ -1,0 +1,97 @@
+#include "console/screen.h"
+
+namespace console {
+
+void Screen::reset() {
+  fg_ = 15;
+  bg_ = 0;
+  block_cursor_ = false;
+  clear();
+}
+
+void Screen::clear() {
+  cells_.fill(Cell{' ', 0, bg_});
+  row_ = 1;
+  column_ = 1;
+  wrap_pending_ = false;
+}
+
+void Screen::clear_row(int row) {
+  for (int c = 1; c <= kColumns; ++c) cell(row, c) = Cell{' ', 0, bg_};
+}
+
+void Screen::move_cursor(int row, int column) {
+  row_ = row;
+  column_ = column;
+  wrap_pending_ = false;
+}
+
+void Screen::put_char(std::uint8_t ch) {
+  if (wrap_pending_) wrap();
+  cell(row_, column_) = Cell{ch, fg_, bg_};
+  if (column_ < kColumns) {
+    ++column_;
+  } else {
+    // The cursor waits on column 80: a line end now moves one row, not two.
+    wrap_pending_ = true;
+  }
+}
+
+void Screen::put_text(std::string_view text) {
+  for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
+}
+
+void Screen::put_item(std::string_view text) {
+  const int room = kColumns - column_ + 1;
+  if ((column_ != 1 || wrap_pending_) && (wrap_pending_ || static_cast<int>(text.size()) > room)) {
+    line_end();
+  }
+  put_text(text);
+}
+
+void Screen::next_zone() {
+  put_char(' ');
+  while (!wrap_pending_ && column_ != 15 && column_ != 29 && column_ != 43 && column_ != 57) {
+    put_char(' ');
+  }
+}
+
+void Screen::line_end() {
+  wrap_pending_ = false;
+  wrap();
+}
+
+void Screen::wrap() {
+  wrap_pending_ = false;
+  column_ = 1;
+  if (row_ >= kRows - 1) {
+    scroll_up();
+    row_ = kRows - 1;
+  } else {
+    ++row_;
+  }
+}
+
+void Screen::scroll_up() {
+  // Rows 2-29 move up; row 30 is never touched by printing.
+  for (int r = 1; r < kRows - 1; ++r) {
+    for (int c = 1; c <= kColumns; ++c) cell(r, c) = cell(r + 1, c);
+  }
+  clear_row(kRows - 1);
+}
+
+void Screen::rub_out() {
+  if (wrap_pending_) {
+    wrap_pending_ = false;
+  } else if (column_ > 1) {
+    --column_;
+  } else if (row_ > 1) {
+    --row_;
+    column_ = kColumns;
+  } else {
+    return;
+  }
+  cell(row_, column_) = Cell{' ', fg_, bg_};
+}
+
+}  // namespace console
