@@ -1,0 +1,21 @@
+// The forest, area 1: the hub with the village entrance, the cave mouth, ISE CASTLE and the way
+// east.
+#pragma once
+
+#include <array>
+
+#include "console/console.h"
+#include "game/game.h"
+#include "game/map_pass.h"
+#include "game/state.h"
+
+namespace game {
+
+// The forest's encounter rows, in the order they are tested.
+extern const std::array<Encounter, 3> forest_encounters;
+
+// One forest pass; it continues with the eastern area, with itself after the village entrance,
+// or with the sub-area dispatcher.
+Entry forest_pass(Game& game, console::Console& con);
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/game.h"
+
+#include "game/cave.h"
+#include "game/eastern_area.h"
+#include "game/forest.h"
+#include "game/village.h"
+
+namespace game {
+
+namespace {
+
+// Runs one entry and names the one that follows.
+Entry run_entry(Game& game, console::Console& con, Entry entry) {
+  switch (entry) {
+    case Entry::kDispatchArea:
+      return dispatch_area(game);
+    case Entry::kDispatchSubarea:
+      return dispatch_subarea(game);
+    case Entry::kForestPass:
+      return forest_pass(game, con);
+    case Entry::kEasternPass:
+      return eastern_pass(game, con);
+    case Entry::kCaveLoop:
+      return cave_loop(game, con);
+    case Entry::kVillageLoop:
+      return village_loop(game, con);
+  }
+  return Entry::kDispatchArea;
+}
+
+}  // namespace
+
+void set_starting_state(Game& game) {
+  Hero& hero = game.hero;
+  hero.name = "DARVIK";
+  // The first pass is the forest's; its end enters the village, where play begins.
+  game.world.area = 1;
+  game.world.subarea = 1;
+  hero.row = 15;
+  hero.column = 20;
+  hero.max_hp = 25;
+  hero.hp = 25;
+  hero.power = 3;
+  hero.defence = 1;
+  hero.level = 1;
+  hero.max_star_points = 10;
+  hero.star_points = 10;
+  hero.weapon = {"SWORD", 10};
+  hero.armour = {"NINJA GARB", 7};
+  hero.helmet = {"", 0};
+  hero.attack_total = hero.weapon.value + hero.power;
+  hero.defence_total = hero.armour.value + hero.defence + hero.helmet.value;
+  hero.gold = 50;
+  hero.exp_needed = 20;
+}
+
+void begin_game(Game& game, console::Console& con) {
+  // The only seeding: every roll of the game comes from this one sequence.
+  con.seed_random(con.time_of_day());
+  con.screen_mode();
+  set_starting_state(game);
+  run_from(game, con, Entry::kDispatchArea);
+}
+
+void start_new_game(console::Console& con) {
+  Game game;
+  begin_game(game, con);
+}
+
+void run_from(Game& game, console::Console& con, Entry entry) {
+  for (;;) entry = run_entry(game, con, entry);
+}
+
+Entry dispatch_area(const Game& game) {
+  if (game.world.area == 1) return Entry::kForestPass;
+  if (game.world.area == 2) return Entry::kEasternPass;
+  // No step sets another area; the forest, the hub, is the safe place to go on.
+  return Entry::kForestPass;
+}
+
+Entry dispatch_subarea(const Game& game) {
+  if (game.world.subarea == 1) return Entry::kVillageLoop;
+  if (game.world.subarea == 2) return Entry::kCaveLoop;
+  return Entry::kDispatchArea;
+}
+
+}  // namespace game
