@@ -1,0 +1,139 @@
+// Setting the cursor: positions rounded halves to even, refused positions reported as error 5
+// with the step's number; Yes goes on at the cursor as it stood, No ends the program.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/headless.h"
+
+namespace {
+
+using console::Console;
+using console::HeadlessRun;
+using console::Number;
+
+[[noreturn]] void halt(Console& con) {
+  for (;;) (void)con.key_poll();
+}
+
+struct LocateCase {
+  Number row;
+  std::optional<Number> column;  // none: locate by row alone
+  bool refused;
+  int expect_row;  // where the X lands
+  int expect_column;
+};
+
+TEST(ConsoleCursor, PositionsAreRoundedAndRefusedOutsideTheScreen) {
+  // Before each case the cursor stands at row 3, column 7.
+  const LocateCase cases[] = {
+      {1, 1, false, 1, 1},
+      {30, 80, false, 30, 80},
+      {0, 1, true, 3, 7},
+      {31, 1, true, 3, 7},
+      {1, 0, true, 3, 7},
+      {1, 81, true, 3, 7},
+      {-1, 5, true, 3, 7},
+      {30.5f, 1, false, 30, 1},  // half to even: 30
+      {29.5f, 79.5f, false, 30, 80},
+      {0.5f, 1, true, 3, 7},  // half to even: 0
+      {1.5f, 2.5f, false, 2, 2},
+      {30.6f, 1, true, 3, 7},  // 31
+      {5, 80.5f, false, 5, 80},
+      {5, 81, true, 3, 7},  // a valid row with a refused column changes nothing
+      {5, 0.5f, true, 3, 7},
+      {5, 0.4f, true, 3, 7},
+      {1e20f, 1, true, 3, 7},
+      {5, -1e20f, true, 3, 7},
+      {12, std::nullopt, false, 12, 7},  // the row alone keeps the column
+      {2.5f, std::nullopt, false, 2, 7},
+      {30.5f, std::nullopt, false, 30, 7},
+      {0, std::nullopt, true, 3, 7},
+      {31, std::nullopt, true, 3, 7},
+      {0.5f, std::nullopt, true, 3, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row) + " column " +
+                 (c.column ? std::to_string(*c.column) : std::string("kept")));
+    HeadlessRun run(c.refused ? "Yes" : "");
+    run.play([&](Console& con) {
+      con.screen_mode();
+      con.locate(3, 7, 1);
+      if (c.column)
+        con.locate(c.row, *c.column, 42);
+      else
+        con.locate(c.row, 42);
+      con.print_open("X");
+      halt(con);
+    });
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(run.events(), c.refused ? std::vector<std::string>{"error 5 line 42 Yes"}
+                                      : std::vector<std::string>{});
+    for (int row = 1; row <= 30; ++row) {
+      const std::string expected =
+          row == c.expect_row
+              ? std::string(static_cast<std::size_t>(c.expect_column - 1), ' ') + "X"
+              : "";
+      EXPECT_EQ(run.row_text(row), expected) << "row " << row;
+    }
+  }
+}
+
+TEST(ConsoleCursor, YesGoesOnWithTheScreenCursorAndColourAsTheyStood) {
+  HeadlessRun run("Yes Yes");
+  run.play([](Console& con) {
+    con.screen_mode();
+    con.set_colour(4);
+    con.print_open("AB");  // cursor 1,3
+    con.locate(10, 81, 214);
+    con.print_open("C");
+    con.set_colour(2);
+    con.locate(0, 223);
+    con.print("D");
+    halt(con);
+  });
+  EXPECT_EQ(run.events(),
+            (std::vector<std::string>{"error 5 line 214 Yes", "error 5 line 223 Yes"}));
+  EXPECT_EQ(run.row_text(1), "ABCD");
+  EXPECT_EQ(run.row_colours(1), "4442" + std::string(76, '0'));
+  EXPECT_EQ(run.row_text(10), "");
+  EXPECT_EQ(run.screen().cursor_row(), 2);
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+}
+
+TEST(ConsoleCursor, NoEndsTheProgramWithStatus0BeforeTheStepGoesOn) {
+  bool went_on = false;
+  HeadlessRun run("No");
+  run.play([&](Console& con) {
+    con.screen_mode();
+    con.locate(3, 7, 1);
+    con.locate(0, 5, 318);
+    went_on = true;
+    con.print("X");
+    halt(con);
+  });
+  EXPECT_FALSE(went_on);
+  EXPECT_EQ(run.events(), std::vector<std::string>{"error 5 line 318 No"});
+  EXPECT_EQ(run.ending(), "exit 0");
+  EXPECT_TRUE(run.ended());
+  EXPECT_EQ(run.row_text(3), "");
+}
+
+TEST(ConsoleCursor, AScriptThatRunsOutAtTheReportStopsThere) {
+  HeadlessRun run("");
+  run.play([](Console& con) {
+    con.screen_mode();
+    con.print("SHOWN");
+    con.locate(1, 81, 50);
+    con.print("NEVER");
+  });
+  EXPECT_EQ(run.ending(), "stopped at error report");
+  EXPECT_FALSE(run.ended());
+  EXPECT_EQ(run.row_text(1), "SHOWN");
+  EXPECT_EQ(run.row_text(2), "");
+}
+
+}  // namespace
