@@ -42,15 +42,13 @@ constexpr Cell cave_mouth{6, 20};
 }  // namespace
 
 // The second BUSHWACKER of roll 29 has defence 4, not 3. No row for 26: 3 of 60 rolls fight.
-const std::array<Encounter, 3> forest_encounters{{
+constexpr std::array<Encounter, 3> forest_encounters{{
     {29, {"BUSHWACKER", 20, 10, 3}, EnemyStats{"BUSHWACKER", 20, 10, 4}, 10, 4},
     {28, {"BUSHWACKER", 20, 10, 3}, std::nullopt, 5, 2},
     {27, {"ARMED BANDIT", 40, 25, 7}, std::nullopt, 7, 5},
 }};
 
-namespace {
-
-const MapPlace forest_place{
+constexpr MapPlace forest_place{
     .picture = &forest_map,
     .overlays = forest_overlays,
     .recomputes_totals = true,
@@ -60,8 +58,6 @@ const MapPlace forest_place{
     .erase_step = 214,
     .draw_step = 223,
 };
-
-}  // namespace
 
 Entry forest_pass(Game& game, console::Console& con) {
   Hero& hero = game.hero;

@@ -13,6 +13,8 @@ namespace game {
 
 // The forest's encounter rows, in the order they are tested.
 extern const std::array<Encounter, 3> forest_encounters;
+// The forest's values for the map pass frame.
+extern const MapPlace forest_place;
 
 // One forest pass; it continues with the eastern area, with itself after the village entrance,
 // or with the sub-area dispatcher.

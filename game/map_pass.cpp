@@ -115,7 +115,7 @@ void map_step(Game& game, console::Console& con, const MapPlace& place) {
 }
 
 void encounter_step(Game& game, console::Console& con, std::span<const Encounter> encounters,
-                    BattleRoutine battle) {
+                    const BattleRoutine& battle) {
   std::array<EnemySlot, 3>& slots = game.battle.enemies;
   for (const Encounter& row : encounters) {
     // Read afresh for every row: the battle leaves its last typed target in this value. After a

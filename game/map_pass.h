@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -77,8 +78,8 @@ struct MapPlace {
   int draw_step = 0;
 };
 
-// The battle that the encounter step calls; run_battle in the game.
-using BattleRoutine = void (*)(Game&, console::Console&);
+// The battle that the encounter step calls: run_battle in the game, a recorder in tests.
+using BattleRoutine = std::function<void(Game&, console::Console&)>;
 
 // The picture's rows at rows 1-20 from column 1, each overlay right after its row.
 void draw_picture(const MapPlace& place, console::Console& con);
@@ -93,7 +94,7 @@ void map_step(Game& game, console::Console& con, const MapPlace& place);
 // Fills the slots and fights for each row whose roll matches, reading the shared value as each
 // battle leaves it.
 void encounter_step(Game& game, console::Console& con, std::span<const Encounter> encounters,
-                    BattleRoutine battle);
+                    const BattleRoutine& battle);
 // The whole frame of one pass, up to the place's own squares.
 void run_map_frame(Game& game, console::Console& con, const MapPlace& place);
 

@@ -21,6 +21,8 @@ inline constexpr const char* hero_glyph = "\x9d";
 struct Gear {
   std::string name;
   Number value = 0;
+
+  bool operator==(const Gear&) const = default;
 };
 
 struct Hero {
@@ -45,6 +47,8 @@ struct Hero {
   Number exp_needed = 0;  // experience still needed for the next level
   // Item slots 1-5; the empty text is a free slot.
   std::array<std::string, 5> items;
+
+  bool operator==(const Hero&) const = default;
 };
 
 struct WorldState {
@@ -54,6 +58,8 @@ struct WorldState {
   Number password_found = 0;
   // 1 once the elder has healed the hero: the gate opens, and a lost battle ends the game.
   Number elder_scene_done = 0;
+
+  bool operator==(const WorldState&) const = default;
 };
 
 struct EnemySlot {
@@ -61,6 +67,8 @@ struct EnemySlot {
   Number hp = 0;     // below 1 counts as beaten
   Number attack = 0;
   Number defence = 0;
+
+  bool operator==(const EnemySlot&) const = default;
 };
 
 struct Battle {
@@ -72,6 +80,8 @@ struct Battle {
   Number damage = 0;
   Number hero_flee_roll = 0;
   Number enemy_flee_roll = 0;
+
+  bool operator==(const Battle&) const = default;
 };
 
 struct Input {
@@ -87,6 +97,8 @@ struct Input {
   Number item_choice = 0;
   Number item_stored = 0;  // the flag of store_item
 
+  bool operator==(const Input&) const = default;
+
  private:
   Number roll_or_target_ = 0;
 };
@@ -96,6 +108,8 @@ struct Game {
   WorldState world;
   Battle battle;
   Input input;
+
+  bool operator==(const Game&) const = default;
 };
 
 }  // namespace game

@@ -43,7 +43,12 @@ constexpr std::array<Overlay, 3> village_overlays{{
     {6, 1, 6, 28, hero_glyph},
 }};
 
-const MapPlace village_place{
+constexpr Cell elder_square{6, 28};
+constexpr Cell gate_exit{11, 10};  // one row above the forest's village entrance
+
+}  // namespace
+
+constexpr MapPlace village_place{
     .picture = &village_map,
     .overlays = village_overlays,
     // The village never recomputes the totals: its status line shows them as last computed.
@@ -55,11 +60,6 @@ const MapPlace village_place{
     .erase_step = 318,
     .draw_step = 325,
 };
-
-constexpr Cell elder_square{6, 28};
-constexpr Cell gate_exit{11, 10};  // one row above the forest's village entrance
-
-}  // namespace
 
 Entry village_loop(Game& game, console::Console& con) {
   Hero& hero = game.hero;

@@ -1,0 +1,92 @@
+// The start of the game: the first forest pass, the village's first screen, and the same run
+// through the darvik-replay tool.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "console/headless.h"
+#include "game/game.h"
+#include "tests/world_support.h"
+
+namespace {
+
+using namespace world_test;
+
+// Colours of the map rows: the picture's colour over columns 1-40.
+void expect_map_colours(const console::HeadlessRun& run, char colour, int skip_row = 0) {
+  for (int r = 1; r <= 20; ++r) {
+    if (r == skip_row) continue;
+    EXPECT_EQ(run.row_colours(r), colour_row(colour, 40)) << "row " << r;
+  }
+}
+
+TEST(WorldStart, FirstPassIsTheForestAtFifteenTwenty) {
+  // No token at all: the run stops at the first key poll, which is the forest's.
+  console::HeadlessRun run("");
+  game::Game game;
+  run.play([&](console::Console& con) { game::begin_game(game, con); });
+
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  // The erased glyph still shows as a character in the text.
+  EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(15, 20).text());
+  expect_map_colours(run, '6', 15);
+  EXPECT_EQ(run.row_colours(15), with_colour(colour_row('6', 40), 20, '0'));
+  EXPECT_EQ(run.row_colours(21), colour_row('f', 64));
+  EXPECT_EQ(run.screen().cursor_row(), 16);
+  EXPECT_EQ(run.screen().cursor_column(), 1);
+
+  EXPECT_EQ(game.world.area, 1);
+  EXPECT_EQ(game.world.subarea, 1);
+  EXPECT_EQ(game.hero.gold, 50);
+  EXPECT_EQ(game.hero.helmet, (game::Gear{"", 0}));
+  for (const std::string& item : game.hero.items) EXPECT_EQ(item, "");
+}
+
+TEST(WorldStart, NoKeyGoesStraightIntoTheVillage) {
+  console::HeadlessRun run("none");
+  run.play(game::start_new_game);
+
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  // The village picture covers the forest's wholly.
+  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(15, 20).text());
+  EXPECT_EQ(run.row_colours(3), colour_row('2', 40).replace(25, 4, "6666"));
+  EXPECT_EQ(run.row_colours(4), colour_row('2', 40).replace(24, 6, "666666"));
+  EXPECT_EQ(run.row_colours(6), with_colour(colour_row('2', 40), 28, '1'));
+  EXPECT_EQ(run.row_colours(15), with_colour(colour_row('2', 40), 20, '0'));
+  EXPECT_EQ(run.row_colours(21), colour_row('f', 64));
+  EXPECT_TRUE(run.events().empty());
+}
+
+std::string run_replay(const std::string& options, const std::string& script) {
+  const std::string command = "echo " + script + " | '" DARVIK_REPLAY "' " + options;
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  return out;
+}
+
+TEST(WorldStart, ReplayToolShowsTheVillageWithTheElderInBlue) {
+  std::string colours;
+  colours += colour_row('2', 40) + "\n";
+  colours += colour_row('2', 40) + "\n";
+  colours += colour_row('2', 40).replace(25, 4, "6666") + "\n";
+  colours += colour_row('2', 40).replace(24, 6, "666666") + "\n";
+  colours += colour_row('2', 40) + "\n";
+  colours += with_colour(colour_row('2', 40), 28, '1') + "\n";
+  for (int r = 7; r <= 20; ++r) {
+    colours += (r == 15 ? with_colour(colour_row('2', 40), 20, '0') : colour_row('2', 40)) + "\n";
+  }
+  colours += colour_row('f', 64) + "\n";
+  for (int r = 22; r <= 30; ++r) colours += colour_row('0', 0) + "\n";
+  const std::string screen = village_screen().put(21, 1, kStartStatusLine).glyph(15, 20).text();
+
+  EXPECT_EQ(run_replay("--colours", "none"),
+            screen + colours + "cursor 16 1 colour 0\nstopped at key poll\n");
+  EXPECT_EQ(run_replay("", "none"), screen + "cursor 16 1 colour 0\nstopped at key poll\n");
+}
+
+}  // namespace
