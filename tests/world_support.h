@@ -109,14 +109,13 @@ class ExpectedScreen {
   std::array<std::array<std::string, 80>, 30> cells_;
 };
 
-inline ExpectedScreen forest_screen() {
-  ExpectedScreen screen;
+// The picture drawn over `screen`: rows 1-20, columns 1-40.
+inline ExpectedScreen forest_screen(ExpectedScreen screen = {}) {
   for (int r = 1; r <= 20; ++r) screen.put(r, 1, kForestRows[r - 1]);
   return screen.put(6, 20, "O");
 }
 
-inline ExpectedScreen village_screen() {
-  ExpectedScreen screen;
+inline ExpectedScreen village_screen(ExpectedScreen screen = {}) {
   for (int r = 1; r <= 20; ++r) screen.put(r, 1, kVillageRows[r - 1]);
   return screen.put(3, 26, "____").put(4, 25, "/##O#\\").glyph(6, 28);
 }
