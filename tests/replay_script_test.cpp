@@ -1,0 +1,230 @@
+// The scripted run as darvik-replay shows it: script errors with the token's number, the token and
+// what the console was doing; the report's exact format; and a run that stops where the script
+// runs out unwinding the program cleanly.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/headless.h"
+
+namespace {
+
+using console::Activity;
+using console::Console;
+using console::HeadlessRun;
+using console::Number;
+using console::ScriptError;
+
+void key_polls(Console& con) {
+  for (;;) (void)con.key_poll();
+}
+void number_entry(Console& con) {
+  (void)con.input_number("N");
+}
+void timed_pause(Console& con) {
+  con.pause(1);
+}
+void key_wait(Console& con) {
+  con.wait_key();
+}
+void error_report(Console& con) {
+  con.locate(31, 9);
+}
+void program_end(Console& con) {
+  con.program_end();
+}
+
+struct ErrorCase {
+  std::string script;
+  void (*program)(Console&);
+  int token_number;
+  std::string token;
+  std::string doing;
+};
+
+// Sets a flag when the program's frame is unwound.
+struct Unwound {
+  bool* flag;
+  ~Unwound() { *flag = true; }
+};
+
+TEST(ReplayScript, ATokenThatDoesNotFitIsAScriptError) {
+  const ErrorCase cases[] = {
+      {"Shift", key_polls, 1, "Shift", "key poll"},
+      {"none 8 wait", key_polls, 3, "wait", "key poll"},
+      {"Yes", key_polls, 1, "Yes", "key poll"},
+      {"No", key_polls, 1, "No", "key poll"},
+      {"1 Shift", number_entry, 2, "Shift", "number entry"},
+      {"1 none", number_entry, 2, "none", "number entry"},
+      {"wait", number_entry, 1, "wait", "number entry"},
+      {"Yes", number_entry, 1, "Yes", "number entry"},
+      {"none", timed_pause, 1, "none", "pause"},
+      {"Yes", timed_pause, 1, "Yes", "pause"},
+      {"wait", key_wait, 1, "wait", "key wait"},
+      {"none", key_wait, 1, "none", "key wait"},
+      {"x", error_report, 1, "x", "error report"},
+      {"Shift", error_report, 1, "Shift", "error report"},
+      {"wait", error_report, 1, "wait", "error report"},
+      {"none", program_end, 1, "none", "program end"},
+      {"Shift Yes", program_end, 2, "Yes", "program end"},
+      {"wait", program_end, 1, "wait", "program end"},
+      // Numbering counts typed-ahead tokens and skips comments; "+Shift" and "+" are tokens.
+      {"+1 # a comment\n +2 Shift", key_polls, 3, "Shift", "key poll"},
+      {"+Shift + Shift", key_polls, 3, "Shift", "key poll"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    bool unwound = false;
+    HeadlessRun run(c.script);
+    try {
+      run.play([&](Console& con) {
+        Unwound guard{&unwound};
+        con.screen_mode();
+        c.program(con);
+      });
+      ADD_FAILURE() << "no script error";
+    } catch (const ScriptError& error) {
+      EXPECT_TRUE(unwound);
+      EXPECT_EQ(error.token_number(), c.token_number);
+      const std::string message = error.what();
+      EXPECT_NE(message.find(std::to_string(c.token_number)), std::string::npos) << message;
+      EXPECT_NE(message.find(c.token), std::string::npos) << message;
+      EXPECT_NE(message.find(c.doing), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(ReplayScript, OnlyKeysMayBeTypedAhead) {
+  for (std::string token : {"+none", "+wait", "+Yes", "+No"}) {
+    SCOPED_TRACE(token);
+    try {
+      HeadlessRun run("5 none " + token + " none");
+      run.play(key_polls);
+      ADD_FAILURE() << "no script error";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.token_number(), 3);
+      EXPECT_NE(std::string(error.what()).find(token), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(ReplayScript, ActivitiesAreNamedAsInTheEndingLine) {
+  EXPECT_EQ(console::activity_name(Activity::kKeyPoll), "key poll");
+  EXPECT_EQ(console::activity_name(Activity::kNumberEntry), "number entry");
+  EXPECT_EQ(console::activity_name(Activity::kPause), "pause");
+  EXPECT_EQ(console::activity_name(Activity::kKeyWait), "key wait");
+  EXPECT_EQ(console::activity_name(Activity::kErrorReport), "error report");
+  EXPECT_EQ(console::activity_name(Activity::kProgramEnd), "program end");
+}
+
+std::string blank_rows(int n) {
+  return std::string(static_cast<std::size_t>(n), '\n');
+}
+
+TEST(ReplayScript, TheReportListsRowsColoursCursorEventsAndEnding) {
+  HeadlessRun run("Yes");
+  run.play([](Console& con) {
+    con.screen_mode();
+    con.set_colour(4);
+    con.locate(2, 3, 10);
+    con.print("AB");
+    con.set_colour(14);
+    con.print_open("\x9d", Number(7));
+    con.locate(0, 20);
+    con.set_colour(0);
+    con.locate(30, 79, 21);
+    con.print_open("\x9d");  // erased: still shown
+    con.set_colour(9);
+    con.locate(3, 5, 22);
+    (void)con.key_poll();
+  });
+  const std::string rows =
+      "\n  AB\n\u00a5 7\n" + blank_rows(26) + std::string(78, ' ') + "\u00a5\n";
+  const std::string tail = "cursor 3 5 colour 9\nerror 5 line 20 Yes\nstopped at key poll\n";
+  EXPECT_EQ(run.report(false), rows + tail);
+
+  const std::string zeros(80, '0');
+  std::string colours =
+      zeros + "\n" + "0044" + std::string(76, '0') + "\n" + "eeee" + std::string(76, '0') + "\n";
+  for (int row = 4; row <= 30; ++row) colours += zeros + "\n";
+  EXPECT_EQ(run.report(true), rows + colours + tail);
+}
+
+TEST(ReplayScript, TheReportOfAProgramEnd) {
+  HeadlessRun run("none x");
+  run.play([](Console& con) {
+    con.screen_mode();
+    con.print("HELLO");
+    (void)con.key_poll();
+    con.program_end();
+  });
+  EXPECT_EQ(run.report(false), "HELLO\n" + blank_rows(28) +
+                                   "Press any key to continue\n"
+                                   "cursor 30 26 colour 15\n"
+                                   "program end\n"
+                                   "exit 0\n");
+}
+
+TEST(ReplayScript, ARunStoppedByTheScriptUnwindsTheProgram) {
+  struct Stop {
+    std::string script;
+    void (*program)(Console&);
+    std::string ending;
+  };
+  const Stop stops[] = {
+      {"none", key_polls, "stopped at key poll"},
+      {"12", number_entry, "stopped at number entry"},
+      {"", timed_pause, "stopped at pause"},
+      {"", key_wait, "stopped at key wait"},
+      {"", error_report, "stopped at error report"},
+      {"Shift", program_end, "stopped at program end"},
+      {"No", error_report, "exit 0"},
+      {"close", key_wait, "exit 0"},
+      {"x", program_end, "exit 0"},
+  };
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.ending);
+    bool unwound = false;
+    bool went_on = false;
+    HeadlessRun run(stop.script);
+    run.play([&](Console& con) {
+      Unwound guard{&unwound};
+      // Owned memory on the way down: the sanitizer build reports it if the stop leaks it.
+      auto owned = std::make_unique<std::vector<int>>(1000, 7);
+      std::function<void(Console&)> nested = [&](Console& inner) {
+        std::string held(500, 'h');
+        stop.program(inner);
+      };
+      con.screen_mode();
+      nested(con);
+      went_on = true;
+    });
+    EXPECT_TRUE(unwound);
+    EXPECT_FALSE(went_on);
+    EXPECT_EQ(run.ending(), stop.ending);
+  }
+}
+
+TEST(ReplayScript, RunsAreIndependent) {
+  // A second run starts from its own unseeded random state, empty queue and fresh screen.
+  std::vector<Number> first;
+  std::vector<Number> second;
+  for (auto* drawn : {&first, &second}) {
+    HeadlessRun run("+1 +2");
+    run.play([&](Console& con) {
+      con.screen_mode();
+      con.print("X");
+      (void)con.key_poll();
+      drawn->push_back(con.random());
+    });
+    EXPECT_EQ(run.row_text(1), "X");
+    EXPECT_EQ(run.row_text(2), "");
+  }
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
