@@ -67,6 +67,7 @@ Entry forest_pass(Game& game, console::Console& con) {
 
   // The only edge: walking off the west, north or south side just leaves the screen.
   if (hero.column > 40) {
+    // The glyph just drawn at column 41 stays: no erase ever comes back to that cell.
     hero.column = 1;
     world.area = 2;
     return Entry::kEasternPass;

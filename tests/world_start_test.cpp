@@ -58,6 +58,19 @@ TEST(WorldStart, NoKeyGoesStraightIntoTheVillage) {
   EXPECT_TRUE(run.events().empty());
 }
 
+TEST(WorldStart, SeededFromTheTimeOfDay) {
+  // 3600 s is a whole number of clock ticks. The village neither resets nor draws the roll, so
+  // the first pass's roll is still there at the village's key poll.
+  const long long roll = rolls_after(3600, 60, 1)[0];
+  ASSERT_TRUE(roll < 27 || roll > 29);
+  console::HeadlessRun run("6", 3600);
+  game::Game game;
+  run.play([&](console::Console& con) { game::begin_game(game, con); });
+  EXPECT_EQ(game.world.subarea, 1);
+  EXPECT_EQ(game.hero.column, 21);
+  EXPECT_EQ(game.input.encounter_roll(), roll);
+}
+
 std::string run_replay(const std::string& options, const std::string& script) {
   const std::string command = "echo " + script + " | '" DARVIK_REPLAY "' " + options;
   std::string out;

@@ -104,6 +104,18 @@ TEST(WorldStatusScreen, ClosingLeavesABlankScreenAndTheKeyQueued) {
   EXPECT_EQ(game, before);
 }
 
+TEST(WorldStatusScreen, ZeroOpensItOnBothMaps) {
+  for (game::Entry entry : {game::Entry::kForestPass, game::Entry::kVillageLoop}) {
+    game::Game game = starting_game();
+    console::HeadlessRun run("0");
+    play_from(run, game, entry, 1);
+    EXPECT_EQ(run.ending(), "stopped at key wait");
+    EXPECT_EQ(run.row_text(1), "DARVIK");
+    EXPECT_EQ(run.row_text(3), "POWER- 3      DEFENCE- 1");
+    EXPECT_EQ(run.row_text(21), "");
+  }
+}
+
 // "0" on a map opens the screen; the key that closes it is the next pass's key.
 TEST(WorldStatusScreen, ClosingKeyActsOnTheNextPass) {
   struct Case {

@@ -1,0 +1,181 @@
+// The forest's squares and east edge, and the village's gate, each reached from the cells next
+// to them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/headless.h"
+#include "game/game.h"
+#include "tests/world_support.h"
+
+namespace {
+
+using namespace world_test;
+
+TEST(WorldForest, VillageEntranceFromEachSide) {
+  struct Case {
+    int row, column;
+    const char* key;
+  };
+  // (11,10) is where the village gate puts the hero.
+  const Case cases[] = {{11, 10, "2"}, {13, 10, "8"}, {12, 9, "6"}, {12, 11, "4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    game::Game game = forest_game(c.row, c.column);
+    console::HeadlessRun run(c.key);
+    play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+    // One more forest pass, at the village gate's cell.
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(20, 20).text());
+    EXPECT_EQ(game.world.subarea, 1);
+    EXPECT_EQ(game.world.area, 1);
+    EXPECT_EQ(game.hero.row, 20);
+    EXPECT_EQ(game.hero.column, 20);
+  }
+
+  // That pass's end enters the village.
+  game::Game game = forest_game(11, 10);
+  console::HeadlessRun run("2 none");
+  play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(20, 20).text());
+}
+
+TEST(WorldForest, CaveMouthOnlyMarksTheSubareaAndTheEndOfThePassEnters) {
+  game::Game game = forest_game(6, 19);
+  console::HeadlessRun run("6");
+  play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+  EXPECT_EQ(game.world.subarea, 2);
+  EXPECT_EQ(game.world.area, 1);
+  EXPECT_EQ(game.hero.row, 6);
+  EXPECT_EQ(game.hero.column, 20);
+  // Erased at (6,19) and drawn white over the mouth's "O"; no forest pass drew the picture again.
+  EXPECT_EQ(run.screen_text(),
+            forest_screen().put(21, 1, kStartStatusLine).glyph(6, 19).glyph(6, 20).text());
+  EXPECT_EQ(run.row_colours(6), colour_row('6', 40).replace(18, 2, "0f"));
+}
+
+TEST(WorldForest, EastEdgeFromColumnForty) {
+  for (int row : {1, 12, 20, 25}) {
+    SCOPED_TRACE(row);
+    game::Game game = forest_game(row, 40);
+    console::HeadlessRun run("6");
+    play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+    EXPECT_EQ(game.world.area, 2);
+    EXPECT_EQ(game.world.subarea, 0);
+    EXPECT_EQ(game.hero.row, row);
+    EXPECT_EQ(game.hero.column, 1);
+    // The glyph drawn at column 41 stays: no erase ever comes to that cell.
+    ExpectedScreen expected = forest_screen().put(21, 1, kStartStatusLine);
+    if (row != 21) expected.glyph(row, 40).glyph(row, 41);
+    EXPECT_EQ(run.screen_text(), expected.text());
+    EXPECT_EQ(run.row_colours(row)[40], 'f');
+  }
+}
+
+TEST(WorldForest, TheOtherMarksAndTreesDoNothing) {
+  struct Case {
+    int row, column;
+    const char* key;
+  };
+  // Onto the three "/" cells, a tree, and the blank right of the village entrance.
+  const Case cases[] = {{17, 40, "2"}, {19, 38, "6"}, {20, 37, "6"}, {2, 2, "8"}, {12, 12, "8"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column) + " " + c.key);
+    game::Game game = forest_game(c.row, c.column);
+    const game::Game before = game;
+    console::HeadlessRun run(std::string(c.key) + " none");
+    play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(game.world, before.world);
+  }
+}
+
+TEST(WorldForest, IseCastleSquareIsReachedFromAbove) {
+  // Leaving the town puts the hero at (18,33); "2" steps onto the square again. What the town
+  // then shows comes with the towns themselves.
+  game::Game game = forest_game(18, 33);
+  console::HeadlessRun run("2");
+  play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+  EXPECT_EQ(game.hero.row, 19);
+  EXPECT_EQ(game.hero.column, 33);
+  EXPECT_EQ(game.world.subarea, 0);
+  EXPECT_EQ(game.world.area, 1);
+}
+
+TEST(WorldVillage, GateShutBeforeTheHeal) {
+  game::Game game = village_game(20, 20);
+  console::HeadlessRun run("2 none");
+  play_from(run, game, game::Entry::kVillageLoop, 1);
+  EXPECT_EQ(game.world.subarea, 1);
+  EXPECT_EQ(game.hero.row, 21);
+  EXPECT_EQ(game.hero.column, 20);
+  // Still the village, the hero erased over the status line at row 21.
+  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(21, 20).text());
+}
+
+TEST(WorldVillage, GateOpenAfterTheHealAtAnyColumn) {
+  for (int column : {20, 19, 5, 40}) {
+    SCOPED_TRACE(column);
+    game::Game game = village_game(20, column);
+    game.world.elder_scene_done = 1;
+    console::HeadlessRun run("2");
+    play_from(run, game, game::Entry::kVillageLoop, quiet_forest_seed(1));
+    EXPECT_EQ(game.world.subarea, 0);
+    EXPECT_EQ(game.world.area, 1);
+    EXPECT_EQ(game.hero.row, 11);
+    EXPECT_EQ(game.hero.column, 10);
+    // A forest pass at (11,10), one row above the village entrance.
+    EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
+  }
+}
+
+TEST(WorldVillage, AfterTheHealOnlyRowsBelowTwentyLeave) {
+  // Row 20 is where the village is entered: the hero stays.
+  game::Game inside = village_game(20, 20);
+  inside.world.elder_scene_done = 1;
+  console::HeadlessRun inside_run("none");
+  play_from(inside_run, inside, game::Entry::kVillageLoop, 1);
+  EXPECT_EQ(inside.world.subarea, 1);
+  EXPECT_EQ(inside_run.screen_text(),
+            village_screen().put(21, 1, kStartStatusLine).glyph(20, 20).text());
+
+  // A "2" on the forest pass after the entrance brings the hero in at (21,20): the first
+  // village pass leaves at once.
+  game::Game game = forest_game(11, 10);
+  game.world.elder_scene_done = 1;
+  console::HeadlessRun run("2 2 none");
+  play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(2));
+  EXPECT_EQ(game.world.subarea, 0);
+  EXPECT_EQ(game.hero.row, 11);
+  EXPECT_EQ(game.hero.column, 10);
+  EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
+}
+
+TEST(WorldVillage, GateKeepsTheArea) {
+  // Entered from the eastern area: one forest pass, then the eastern area at the same cell.
+  game::Game game = village_game(20, 20);
+  game.world.elder_scene_done = 1;
+  game.world.area = 2;
+  console::HeadlessRun run("2 none");
+  play_from(run, game, game::Entry::kVillageLoop, quiet_forest_seed(1));
+  EXPECT_EQ(game.world.area, 2);
+  EXPECT_EQ(game.world.subarea, 0);
+  EXPECT_EQ(game.hero.row, 11);
+  EXPECT_EQ(game.hero.column, 10);
+  EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
+}
+
+TEST(WorldVillage, ElderSquareAfterTheHealIsJustACell) {
+  game::Game game = village_game(7, 28);
+  game.world.elder_scene_done = 1;
+  const game::Game before = game;
+  console::HeadlessRun run("8 none");
+  play_from(run, game, game::Entry::kVillageLoop, 1);
+  EXPECT_EQ(game.hero.row, 6);
+  EXPECT_EQ(game.world, before.world);
+  // The elder's blue glyph is drawn with the picture and erased by the hero's erase.
+  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).text());
+  EXPECT_EQ(run.row_colours(6), with_colour(colour_row('2', 40), 28, '0'));
+}
+
+}  // namespace
