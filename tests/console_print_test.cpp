@@ -255,6 +255,15 @@ TEST(ConsolePrint, WrapAndLineEnd) {
        2,
        2},
       {"an empty print ends the line", [](Console& con) { con.print(); }, {}, 2, 1},
+      {"an open full row, then an empty print",
+       [](Console& con) {
+         con.print_open(xs(80, 'A'));
+         con.print();
+         con.print("B");
+       },
+       {{1, xs(80, 'A')}, {2, "B"}},
+       3,
+       1},
       {"open prints join",
        [](Console& con) {
          con.print_open("AB");
@@ -271,6 +280,28 @@ TEST(ConsolePrint, WrapAndLineEnd) {
        1},
   };
   for (const auto& c : cases) check(c);
+}
+
+// An empty item cannot run past column 80, so it does not end the line; the print's own line end
+// after the full row is the only one.
+TEST(ConsolePrint, AnEmptyItemAfterAFullRowAddsNoLineEnd) {
+  check({"print of a full row and an empty text",
+         [](Console& con) {
+           con.print(xs(80, 'A'), "");
+           con.print("B");
+         },
+         {{1, xs(80, 'A')}, {2, "B"}},
+         3,
+         1});
+  check({"an open full row, then an empty text",
+         [](Console& con) {
+           con.print_open(xs(80, 'A'));
+           con.print_open("");
+           con.print("B");
+         },
+         {{1, xs(80, 'A')}, {2, "B"}},
+         3,
+         1});
 }
 
 // Every row labelled R1 ... R30, so a scroll shows where each row went.
