@@ -42,10 +42,9 @@ void Screen::put_text(std::string_view text) {
 }
 
 void Screen::put_item(std::string_view text) {
-  const int room = kColumns - column_ + 1;
-  if ((column_ != 1 || wrap_pending_) && (wrap_pending_ || static_cast<int>(text.size()) > room)) {
-    line_end();
-  }
+  // After painting column 80 the cursor stands, in effect, in column 81.
+  const int column = wrap_pending_ ? kColumns + 1 : column_;
+  if (column != 1 && column - 1 + static_cast<int>(text.size()) > kColumns) line_end();
   put_text(text);
 }
 
