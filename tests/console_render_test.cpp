@@ -1,0 +1,79 @@
+// The screen as the window shows it: 640 x 480 pixels in the standard 16-colour palette, each
+// character painting its whole 8 x 16 cell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "console/render.h"
+#include "console/screen.h"
+
+namespace {
+
+using console::Screen;
+
+std::uint32_t pixel(const std::vector<std::uint32_t>& pixels, int x, int y) {
+  return pixels[static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)];
+}
+
+// The colours found in the cell at `row`, `column`.
+std::set<std::uint32_t> cell_colours(const std::vector<std::uint32_t>& pixels, int row,
+                                     int column) {
+  std::set<std::uint32_t> found;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x)
+      found.insert(pixel(pixels, (column - 1) * 8 + x, (row - 1) * 16 + y));
+  return found;
+}
+
+TEST(ConsoleRender, TheStandardPalette) {
+  const std::uint32_t expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(console::kPalette[static_cast<std::size_t>(i)], expected[i]) << i;
+  EXPECT_EQ(console::kPixelWidth, 640);
+  EXPECT_EQ(console::kPixelHeight, 480);
+}
+
+TEST(ConsoleRender, EachCharacterPaintsItsWholeCell) {
+  Screen screen;
+  screen.cell(1, 1) = {219, 4, 0};     // full block in red
+  screen.cell(30, 80) = {'A', 15, 1};  // white on blue
+  screen.cell(15, 40) = {' ', 15, 2};  // a blank paints its background
+  screen.cell(2, 1) = {157, 0, 0};     // an erased hero: black on black
+  const std::vector<std::uint32_t> pixels = console::render(screen);
+  ASSERT_EQ(pixels.size(), 640u * 480u);
+
+  EXPECT_EQ(cell_colours(pixels, 1, 1), (std::set<std::uint32_t>{0xAA0000}));
+  EXPECT_EQ(cell_colours(pixels, 30, 80), (std::set<std::uint32_t>{0xFFFFFF, 0x0000AA}));
+  EXPECT_EQ(cell_colours(pixels, 15, 40), (std::set<std::uint32_t>{0x00AA00}));
+  EXPECT_EQ(cell_colours(pixels, 2, 1), (std::set<std::uint32_t>{0x000000}));
+  EXPECT_EQ(cell_colours(pixels, 1, 2), (std::set<std::uint32_t>{0x000000}));
+  // The corners of the screen belong to the right cells.
+  EXPECT_EQ(pixel(pixels, 0, 0), 0xAA0000u);
+  EXPECT_EQ(pixel(pixels, 7, 15), 0xAA0000u);
+  EXPECT_EQ(pixel(pixels, 8, 0), 0u);
+  EXPECT_EQ(pixel(pixels, 639, 479), 0x0000AAu);  // the bottom right pixel of an "A" is background
+}
+
+TEST(ConsoleRender, GlyphsDiffer) {
+  // Every printable character of code page 437 has a glyph of its own shape, lit in some pixel.
+  std::set<std::vector<bool>> shapes;
+  for (int ch = 33; ch < 256; ++ch) {
+    if (ch == 127 || ch == 255) continue;
+    Screen screen;
+    screen.cell(1, 1) = {static_cast<std::uint8_t>(ch), 15, 0};
+    const std::vector<std::uint32_t> pixels = console::render(screen);
+    std::vector<bool> shape;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8; ++x) shape.push_back(pixel(pixels, x, y) == 0xFFFFFF);
+    EXPECT_NE(std::count(shape.begin(), shape.end(), true), 0) << ch;
+    shapes.insert(shape);
+  }
+  EXPECT_GT(shapes.size(), 200u);
+}
+
+}  // namespace
