@@ -186,6 +186,29 @@ TEST(ConsoleNumberEntry, BackspaceStepsBackOverAWrap) {
   EXPECT_EQ(run.row_text(2), "NEXT");
 }
 
+// A wrap on row 30 scrolls rows 2-29 and goes on on row 29, while the first part of the line
+// stays on row 30: Backspace must rub out the character there, not the one above it.
+TEST(ConsoleNumberEntry, BackspaceStepsBackOverAWrapFromRow30) {
+  Number got = 0;
+  HeadlessRun run("12345 6 Backspace Backspace 8 Enter");
+  run.play([&](Console& con) {
+    con.screen_mode();
+    con.locate(28, 1, 1);
+    con.print_open(std::string(80, 'r'));
+    con.locate(30, 1, 1);
+    con.print_open(std::string(75, 'x'));
+    got = con.input_number("", Prompt::kBare);
+    halt(con);
+  });
+  EXPECT_EQ(got, 12348);
+  // Scrolled up twice: by the wrap and by Enter's line end on row 30.
+  EXPECT_EQ(run.row_text(26), std::string(80, 'r'));
+  for (int row = 27; row <= 29; ++row) EXPECT_EQ(run.row_text(row), "") << row;
+  EXPECT_EQ(run.row_text(30), std::string(75, 'x') + "12348");
+  EXPECT_EQ(run.screen().cursor_row(), 29);
+  EXPECT_EQ(run.screen().cursor_column(), 1);
+}
+
 TEST(ConsoleNumberEntry, TypedAheadKeysCountAsTyped) {
   const EntryCase cases[] = {
       // Keys typed before the pause: they neither end it nor vanish; the entry reads them first.
