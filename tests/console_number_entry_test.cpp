@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/headless.h"
@@ -235,6 +236,20 @@ TEST(ConsoleNumberEntry, TypedAheadKeysCountAsTyped) {
     EXPECT_EQ(run.row_text(1), rstrip("N? " + c.echo));
     EXPECT_EQ(got, c.value);
   }
+}
+
+TEST(ConsoleNumberEntry, KeysTypedBeyondEnterStayQueued) {
+  Number got = 0;
+  std::vector<std::string> polled;
+  HeadlessRun run("+1 +Enter +2 +Up wait none");
+  run.play([&](Console& con) {
+    con.screen_mode();
+    con.pause(1);
+    got = con.input_number("N");
+    for (;;) polled.push_back(con.key_poll());
+  });
+  EXPECT_EQ(got, 1);
+  EXPECT_EQ(polled, (std::vector<std::string>{"2", std::string("\0H", 2), ""}));
 }
 
 TEST(ConsoleNumberEntry, EnterOnRows29And30Scrolls) {
