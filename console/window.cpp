@@ -1,6 +1,12 @@
 #include "console/window.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 // One frame of a 60 Hz display: how long an idle key poll waits for a key.
 constexpr std::chrono::microseconds kPollFrame{16667};
+// How often the display looks for the answer while the error box is up.
+constexpr std::chrono::milliseconds kBoxLook{20};
 
 // --- The keyboard.
 
@@ -339,6 +347,104 @@ struct SdlDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 
+// --- The error report's box.
+
+// Shows the box on the calling thread, blocking until it is answered: 1 for Yes, 0 for No, -1 when
+// no box could be shown.
+int show_error_box(const WindowBackend::ErrorQuestion& question, SDL_Window* parent) {
+  const std::string title = "Unhandled Error #" + std::to_string(question.error);
+  const std::string text =
+      "Line: " + std::to_string(question.line) + "\nIllegal function call\nContinue?";
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  SDL_MessageBoxData box{};
+  box.flags = SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  box.window = parent;
+  box.title = title.c_str();
+  box.message = text.c_str();
+  box.numbuttons = 2;
+  box.buttons = buttons;
+  int button = -1;
+  if (SDL_ShowMessageBox(&box, &button) != 0) {
+    std::fprintf(stderr, "darvik: cannot show the error report: %s\n", SDL_GetError());
+    return -1;
+  }
+  return button;
+}
+
+// SDL shows a box only on the main thread, and blocks there until it is answered: the window could
+// neither repaint nor close while the box is up. So a helper process, forked before SDL and the
+// game thread start, shows each box on its own main thread, and the window goes on meanwhile.
+class BoxProcess {
+ public:
+  BoxProcess() {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+    const pid_t pid = fork();
+    if (pid < 0) {
+      ::close(ends[0]);
+      ::close(ends[1]);
+      return;
+    }
+    if (pid == 0) {
+      ::close(ends[0]);
+      serve(ends[1]);
+    }
+    ::close(ends[1]);
+    pid_ = pid;
+    socket_ = ends[0];
+  }
+  ~BoxProcess() { stop(); }
+  BoxProcess(const BoxProcess&) = delete;
+  BoxProcess& operator=(const BoxProcess&) = delete;
+
+  // Puts up the box; false when there is no helper to show it.
+  bool ask(const WindowBackend::ErrorQuestion& question) {
+    if (socket_ < 0) return false;
+    const int request[2] = {question.error, question.line};
+    if (send(socket_, request, sizeof request, MSG_NOSIGNAL) != sizeof request) return false;
+    asking_ = true;
+    return true;
+  }
+  bool asking() const { return asking_; }
+  // The answer, once the box is closed: as show_error_box gives it.
+  std::optional<int> answer() {
+    pollfd ready{socket_, POLLIN, 0};
+    if (!asking_ || poll(&ready, 1, 0) <= 0) return std::nullopt;
+    asking_ = false;
+    int button = -1;
+    if (recv(socket_, &button, sizeof button, MSG_WAITALL) != sizeof button) return -1;
+    return button;
+  }
+  // Ends the helper, taking down a box that is still up (and the process SDL shows it from).
+  void stop() {
+    if (pid_ < 0) return;
+    ::close(socket_);
+    if (asking_) kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    socket_ = -1;
+  }
+
+ private:
+  [[noreturn]] static void serve(int socket) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int request[2];
+    while (recv(socket, request, sizeof request, MSG_WAITALL) == sizeof request) {
+      const int button = show_error_box({request[0], request[1]}, nullptr);
+      if (send(socket, &button, sizeof button, MSG_NOSIGNAL) != sizeof button) break;
+    }
+    _exit(0);
+  }
+
+  pid_t pid_ = -1;
+  int socket_ = -1;
+  bool asking_ = false;
+};
+
 // SDL itself, for the length of the run.
 struct SdlVideo {
   bool ok = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -358,11 +464,12 @@ int refresh_rate(SDL_Window* window) {
 class Display {
  public:
   Display(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, Uint32 wake_event,
-          WindowBackend& backend)
+          BoxProcess& boxes, WindowBackend& backend)
       : window_(window),
         renderer_(renderer),
         texture_(texture),
         wake_event_(wake_event),
+        boxes_(boxes),
         backend_(backend),
         frame_(std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / refresh_rate(window)))),
@@ -375,6 +482,7 @@ class Display {
   void handle(const SDL_Event& event);
   void key_down(const SDL_KeyboardEvent& key);
   void show_error_report(const WindowBackend::ErrorQuestion& question);
+  void answer_error_report(int button);
   void upload(const Screen& screen);
   void present_frame();
   int wait_milliseconds(Clock::time_point now) const;
@@ -383,6 +491,7 @@ class Display {
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
   Uint32 wake_event_;
+  BoxProcess& boxes_;
   WindowBackend& backend_;
   Clock::duration frame_;
   std::vector<std::uint32_t> pixels_;
@@ -407,6 +516,7 @@ void Display::run() {
       if (!backend_.key_press(*key)) repeat_.stop();
     }
     if (const auto question = backend_.take_error_question()) show_error_report(*question);
+    if (const auto button = boxes_.answer()) answer_error_report(*button);
     if (want_frame_ && now >= next_frame_) {
       want_frame_ = false;
       if (backend_.take_screen(screen_)) upload(screen_);
@@ -420,6 +530,8 @@ void Display::run() {
 int Display::wait_milliseconds(Clock::time_point now) const {
   std::optional<Clock::time_point> until = repeat_.next_due();
   if (want_frame_) until = until ? std::min(*until, next_frame_) : next_frame_;
+  // The box's answer comes on a socket that SDL does not watch: look every few frames.
+  if (boxes_.asking()) until = until ? std::min(*until, now + kBoxLook) : now + kBoxLook;
   if (!until) return -1;
   if (*until <= now) return 0;
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*until - now);
@@ -468,6 +580,7 @@ void Display::key_down(const SDL_KeyboardEvent& key) {
     backend_.close();  // Break
     return;
   }
+  if (boxes_.asking()) return;  // the box is modal: the game waits for its answer alone
   if (sym.scancode == SDL_SCANCODE_PAUSE) {
     repeat_.stop();
     backend_.pause_key();
@@ -489,36 +602,22 @@ void Display::key_down(const SDL_KeyboardEvent& key) {
 }
 
 void Display::show_error_report(const WindowBackend::ErrorQuestion& question) {
-  // The box is modal: show the screen as the failing step left it behind it.
+  repeat_.stop();
+  if (boxes_.ask(question)) return;
+  // Without the helper the box blocks this thread; the screen behind it is as the step left it.
   if (backend_.take_screen(screen_)) upload(screen_);
   if (shown_) present_frame();
-  repeat_.stop();
-
-  const std::string title = "Unhandled Error #" + std::to_string(question.error);
-  const std::string text =
-      "Line: " + std::to_string(question.line) + "\nIllegal function call\nContinue?";
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-  };
-  SDL_MessageBoxData box{};
-  box.flags = SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  box.window = shown_ ? window_ : nullptr;
-  box.title = title.c_str();
-  box.message = text.c_str();
-  box.numbuttons = 2;
-  box.buttons = buttons;
-  int button = -1;
-  if (SDL_ShowMessageBox(&box, &button) != 0) {
-    // Without a box nobody can answer; the game goes on rather than end under the player.
-    std::fprintf(stderr, "darvik: %s, line %d (%s); continuing\n", title.c_str(), question.line,
-                 SDL_GetError());
-    button = 1;
-  }
+  const int button = show_error_box(question, shown_ ? window_ : nullptr);
   // A close that came while the box was up wins over its answer.
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
-  if (!backend_.closed()) backend_.answer_error(button == 1);
+  answer_error_report(button);
+}
+
+void Display::answer_error_report(int button) {
+  if (backend_.closed()) return;
+  // Without a box nobody can answer; the game goes on rather than end under the player.
+  backend_.answer_error(button != 0);
   want_frame_ = true;
 }
 
@@ -542,6 +641,8 @@ void Display::present_frame() {
 }  // namespace
 
 int run_in_window(const std::function<void(Console&)>& program) {
+  // Forked first, while this is the only thread and SDL holds no connection to the display.
+  BoxProcess boxes;
   // Fullscreen scales the picture by whole pixels, sharp, with black bars.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // One 640 x 480 picture, drawn only when it changes, needs no GPU; a software OpenGL would cost
@@ -597,8 +698,9 @@ int run_in_window(const std::function<void(Console&)>& program) {
     }
     backend.finish(status);
   });
-  Display display(window.get(), renderer.get(), texture.get(), wake_event, backend);
+  Display display(window.get(), renderer.get(), texture.get(), wake_event, boxes, backend);
   display.run();
+  boxes.stop();
   // A closed window has woken every wait of the game; it throws ProgramExit at its next call.
   SDL_HideWindow(window.get());
   game.join();

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window under a virtual X server, as a person would: finds the
+# window, presses keys, takes screenshots and compares them pixel for pixel with what
+# darvik-replay --ppm draws for the same keys, then ends the program and checks its exit status.
+#
+#   window_e2e.sh RUN DARVIK DARVIK_REPLAY
+#
+# RUN is one of:
+#   first_screens  the village, the status screen after "0", a walk, full screen and back, then
+#                  the window closed by the window manager
+#   break          Ctrl+Pause, and in a second run Ctrl+Scroll Lock, end the program
+#   error_report   the hero walks off the top of the screen: the error box, Yes, then No
+set -euo pipefail
+
+run=$1
+darvik=$2
+replay=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/darvik-e2e-$run.XXXXXX")
+start_x_session "$work" 1400x1050
+
+# --- Screens.
+
+# The replay's picture of SCRIPT, with the hero's cell (ROW COLUMN) blacked out. The replay stops
+# at a key poll, between the erase and the draw of the hero, so it shows his cell erased; the
+# window never shows that moment.
+expect_screen() {  # name script [hero_row hero_column]
+  local name=$1 script=$2
+  printf '%s\n' "$script" | "$replay" --colours --ppm "$work/$name.expected.ppm" \
+    >"$work/$name.replay.txt"
+  cp "$work/$name.expected.ppm" "$work/$name.compare.ppm"
+  if [ $# -ge 4 ]; then
+    local row=$3 column=$4
+    # Check the replay shows the erased hero where this script thinks he stands.
+    local glyph colour
+    glyph=$(sed -n "${row}p" "$work/$name.replay.txt" | LC_ALL=C.UTF-8 grep -o . | sed -n "${column}p")
+    colour=$(sed -n "$((30 + row))p" "$work/$name.replay.txt" | cut -c"$column")
+    if [ "$glyph" != "¥" ] || [ "$colour" != 0 ]; then
+      fail "$name: the replay has no erased hero at row $row, column $column"
+    fi
+    convert "$work/$name.expected.ppm" -fill black -draw "$(cell_rectangle "$row" "$column")" \
+      "$work/$name.compare.ppm"
+  fi
+}
+
+cell_rectangle() {  # row column [scale] [x0] [y0]: ImageMagick's rectangle over that cell
+  local row=$1 column=$2 scale=${3:-1} x0=${4:-0} y0=${5:-0}
+  local x=$((x0 + (column - 1) * 8 * scale)) y=$((y0 + (row - 1) * 16 * scale))
+  echo "rectangle $x,$y $((x + 8 * scale - 1)),$((y + 16 * scale - 1))"
+}
+
+differing_pixels() {  # a b
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# Waits until the window shows screen NAME (the hero's cell aside, when given), and then that the
+# hero's cell shows his glyph as the status line draws it (row 21, column 12: white on black).
+check_screen() {  # name [hero_row hero_column]
+  local name=$1 shot="$work/$1.window.ppm" diff=unknown hero=unknown
+  for _ in $(seq 100); do
+    import -window "$window" "ppm:$shot"
+    if [ $# -ge 3 ]; then
+      convert "$shot" -fill black -draw "$(cell_rectangle "$2" "$3")" "$work/$name.masked.ppm"
+      diff=$(differing_pixels "$work/$name.masked.ppm" "$work/$name.compare.ppm")
+      convert "$shot" -crop "8x16+$(((${3} - 1) * 8))+$(((${2} - 1) * 16))" +repage \
+        "$work/$name.hero.ppm"
+      convert "$work/$name.expected.ppm" -crop 8x16+88+320 +repage "$work/$name.glyph.ppm"
+      hero=$(differing_pixels "$work/$name.hero.ppm" "$work/$name.glyph.ppm")
+    else
+      diff=$(differing_pixels "$shot" "$work/$name.compare.ppm")
+      hero=0
+    fi
+    [ "$diff" = 0 ] && [ "$hero" = 0 ] && { echo "ok: $name"; return 0; }
+    sleep 0.1
+  done
+  fail "$name: the window differs from the replay in $diff pixels (hero's cell: $hero)"
+}
+
+check_fullscreen() {  # name hero_row hero_column: the picture twice the size, centred, black bars
+  local name=$1 row=$2 column=$3
+  local width height
+  read -r width height < <(screen_size)
+  local scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  local x0=$(((width - 640 * scale) / 2)) y0=$(((height - 480 * scale) / 2))
+  convert -size "${width}x${height}" xc:black \( "$work/$name.compare.ppm" -sample "$((scale * 100))%" \) \
+    -geometry "+$x0+$y0" -composite "$work/$name.fullscreen.expected.ppm"
+  local shot="$work/$name.fullscreen.window.ppm" diff=unknown
+  for _ in $(seq 100); do
+    import -window "$window" "ppm:$shot"
+    convert "$shot" -fill black -draw "$(cell_rectangle "$row" "$column" "$scale" "$x0" "$y0")" \
+      "$work/$name.fullscreen.masked.ppm"
+    diff=$(differing_pixels "$work/$name.fullscreen.masked.ppm" \
+      "$work/$name.fullscreen.expected.ppm")
+    [ "$diff" = 0 ] && { echo "ok: $name in full screen, ${scale}x"; return 0; }
+    sleep 0.1
+  done
+  fail "$name: full screen differs from the replay scaled ${scale}x in $diff pixels"
+}
+
+press() {  # xdotool key names, one press each, as a person types
+  xdotool key --delay 40 "$@"
+}
+
+# --- The runs.
+
+case $run in
+  first_screens)
+    start_darvik "$darvik"
+    expect_screen village "none" 15 20
+    check_screen village 15 20
+
+    press 0
+    expect_screen status "0"
+    check_screen status
+
+    # Shift alone ends the status screen's key wait and enters nothing.
+    press Shift_L 6 6 6 8 8 4
+    expect_screen walk "0 Shift 6 6 6 8 8 4 none" 13 22
+    check_screen walk 13 22
+
+    press alt+Return
+    wait_for_window_size "$(screen_size | tr ' ' x)"
+    check_fullscreen walk 13 22
+    press alt+Return
+    wait_for_window_size 640x480
+    check_screen walk 13 22
+
+    wmctrl -c Untitled
+    expect_exit 0
+    ;;
+  break)
+    for keys in ctrl+Pause ctrl+Scroll_Lock; do
+      start_darvik "$darvik"
+      expect_screen village "none" 15 20
+      check_screen village 15 20
+      press 6 "$keys"
+      expect_exit 0
+      echo "ok: $keys"
+    done
+    ;;
+  error_report)
+    up=$(printf '8 %.0s' $(seq 15))
+    start_darvik "$darvik"
+    expect_screen village "none" 15 20
+    check_screen village 15 20
+    # Fourteen steps up reach row 1; after the fifteenth the hero is drawn on row 0: refused.
+    press $up
+    wait_for_box "Unhandled Error #5"
+    # With the box moved off it, the window shows the screen as the failing step left it.
+    xdotool windowmove --sync "$box" 0 0
+    expect_screen box "$up"
+    check_screen box
+    # Enter is Yes: the game goes on and the next erase on row 0 is refused in turn; Escape is No.
+    xdotool windowactivate --sync "$box" key Return
+    wait_for_box_gone
+    wait_for_box "Unhandled Error #5"
+    xdotool windowactivate --sync "$box" key Escape
+    expect_exit 0
+    printf '%s\n' "$up Yes No" | "$replay" | tail -3 >"$work/events.txt"
+    printf 'error 5 line 325 Yes\nerror 5 line 318 No\nexit 0\n' | diff - "$work/events.txt" ||
+      fail "the replay does not answer the two reports as the window did"
+
+    # Closing the window while the box is up ends the program, and the box goes with it.
+    start_darvik "$darvik"
+    check_screen village 15 20
+    press $up
+    wait_for_box "Unhandled Error #5"
+    wmctrl -c Untitled
+    expect_exit 0
+    wait_for_box_gone
+    ;;
+  *)
+    fail "unknown run: $run"
+    ;;
+esac
+
+echo "passed: $run"
