@@ -91,6 +91,7 @@ TEST(ConsoleNumberEntry, KeystrokesThatCannotGrowIntoANumberAreDropped) {
       {"1E Backspace 2 Enter", "12", 12},
       {"- Backspace 5 Enter", "5", 5},
       {"12 Backspace Backspace Enter", "", 0},
+      {"1234567890123456 Enter", "123456789012345", 123456789012345.0f},  // 15 keys at once
       {"0.1 Enter", "0.1", 0.1f},
       {"16777217 Enter", "16777217", 16777216.0f},
       {"3.4E38 Enter", "3.4E38", 3.4e38f},
