@@ -16,7 +16,7 @@ run=$1
 darvik=$2
 replay=$3
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_session.sh
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/darvik-e2e-$run.XXXXXX")
@@ -142,16 +142,16 @@ case $run in
     done
     ;;
   error_report)
-    up=$(printf '8 %.0s' $(seq 15))
+    up=(8 8 8 8 8 8 8 8 8 8 8 8 8 8 8)
     start_darvik "$darvik"
     expect_screen village "none" 15 20
     check_screen village 15 20
     # Fourteen steps up reach row 1; after the fifteenth the hero is drawn on row 0: refused.
-    press $up
+    press "${up[@]}"
     wait_for_box "Unhandled Error #5"
     # With the box moved off it, the window shows the screen as the failing step left it.
     xdotool windowmove --sync "$box" 0 0
-    expect_screen box "$up"
+    expect_screen box "${up[*]}"
     check_screen box
     # Enter is Yes: the game goes on and the next erase on row 0 is refused in turn; Escape is No.
     xdotool windowactivate --sync "$box" key Return
@@ -159,14 +159,14 @@ case $run in
     wait_for_box "Unhandled Error #5"
     xdotool windowactivate --sync "$box" key Escape
     expect_exit 0
-    printf '%s\n' "$up Yes No" | "$replay" | tail -3 >"$work/events.txt"
+    printf '%s\n' "${up[*]} Yes No" | "$replay" | tail -3 >"$work/events.txt"
     printf 'error 5 line 325 Yes\nerror 5 line 318 No\nexit 0\n' | diff - "$work/events.txt" ||
       fail "the replay does not answer the two reports as the window did"
 
     # Closing the window while the box is up ends the program, and the box goes with it.
     start_darvik "$darvik"
     check_screen village 15 20
-    press $up
+    press "${up[@]}"
     wait_for_box "Unhandled Error #5"
     wmctrl -c Untitled
     expect_exit 0

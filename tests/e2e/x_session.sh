@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A virtual X server with a window manager, and the program in it, for the end-to-end tests and the
 # window benchmark. Sourced; the caller sets `set -euo pipefail`. Everything started here is
 # stopped by its own process id when the script exits.
@@ -16,7 +17,7 @@ fail() {
 
 stop_x_session() {
   local status=$?
-  [ -n "$darvik_pid" ] && kill "$darvik_pid" 2>/dev/null || true
+  if [ -n "$darvik_pid" ]; then kill "$darvik_pid" 2>/dev/null || true; fi
   local i
   for ((i = ${#x_pids[@]} - 1; i >= 0; i--)); do kill "${x_pids[$i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
