@@ -71,7 +71,7 @@ peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$darvik_pid/status")
 helper_pid=$(pgrep -P "$darvik_pid" | head -n 1 || true)
 helper_kb=
 [ -n "$helper_pid" ] && helper_kb=$(awk '/VmHWM/ {print $2}' "/proc/$helper_pid/status")
-threads=$(ls "/proc/$darvik_pid/task" | wc -l)
+threads=$(awk '/^Threads:/ {print $2}' "/proc/$darvik_pid/status")
 close_darvik
 
 cat <<EOF
