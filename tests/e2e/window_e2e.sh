@@ -6,8 +6,8 @@
 #   window_e2e.sh RUN DARVIK DARVIK_REPLAY
 #
 # RUN is one of:
-#   first_screens  the village, the status screen after "0", a walk, full screen and back, then
-#                  the window closed by the window manager
+#   first_screens  the village, the status screen after "0", a walk, the Pause key, full screen
+#                  and back, then the window closed by the window manager
 #   break          Ctrl+Pause, and in a second run Ctrl+Scroll Lock, end the program
 #   error_report   the hero walks off the top of the screen: the error box, Yes, then No
 set -euo pipefail
@@ -116,17 +116,23 @@ case $run in
     expect_screen status "0"
     check_screen status
 
-    # Shift alone ends the status screen's key wait and enters nothing.
-    press Shift_L 6 6 6 8 8 4
+    # Shift alone ends the status screen's key wait and enters nothing. The keypad's digits walk
+    # too (xdotool turns Num Lock on for them).
+    press Shift_L 6 6 KP_6 8 8 4
     expect_screen walk "0 Shift 6 6 6 8 8 4 none" 13 22
     check_screen walk 13 22
 
+    # Pause holds the game until the next key, which is swallowed: of these two "2"s one walks.
+    press Pause 2 2
+    expect_screen pause "0 Shift 6 6 6 8 8 4 2 none" 14 22
+    check_screen pause 14 22
+
     press alt+Return
     wait_for_window_size "$(screen_size | tr ' ' x)"
-    check_fullscreen walk 13 22
+    check_fullscreen pause 14 22
     press alt+Return
     wait_for_window_size 640x480
-    check_screen walk 13 22
+    check_screen pause 14 22
 
     wmctrl -c Untitled
     expect_exit 0
