@@ -210,9 +210,10 @@ void WindowBackend::pause(std::optional<double> seconds) {
   const std::uint64_t before = presses_;
   const auto pressed = [this, before] { return closed_ || presses_ != before; };
   if (seconds) {
-    const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(std::max(0.0, *seconds)));
+    // Past a year a pause is as good as endless, and still fits the clock.
+    const double wait = std::clamp(*seconds, 0.0, 365.0 * 24 * 3600);
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(wait));
     changed_.wait_until(lock, deadline, pressed);
   } else {
     changed_.wait(lock, pressed);
@@ -393,6 +394,7 @@ class BoxProcess {
       serve(ends[1]);
     }
     ::close(ends[1]);
+    setpgid(pid, pid);  // the child does so too; whichever comes first
     pid_ = pid;
     socket_ = ends[0];
   }
@@ -422,7 +424,10 @@ class BoxProcess {
   void stop() {
     if (pid_ < 0) return;
     ::close(socket_);
-    if (asking_) kill(-pid_, SIGKILL);
+    if (asking_) {
+      kill(-pid_, SIGKILL);
+      kill(pid_, SIGKILL);
+    }
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
     socket_ = -1;
