@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <cmath>
+#include <vector>
 
 #include "console/number_entry.h"
 #include "console/number_text.h"
@@ -17,6 +18,35 @@ double whole(Number value) {
 bool on_screen(double value, int last) {
   return value >= 1 && value <= last;
 }
+
+// Where each echoed character of a number entry stands, so Backspace finds it again after a
+// wrap: a scroll moves rows 2-29 up and leaves row 30 where it is.
+class Echo {
+ public:
+  void typed(Screen& screen, std::uint8_t ch) {
+    const auto scrolls = screen.scrolls();
+    const Position at = screen.put_char(ch);
+    if (screen.scrolls() != scrolls) {
+      for (Position& p : cells_) {
+        if (p.row < kRows) --p.row;
+      }
+    }
+    cells_.push_back(at);
+  }
+  void rub_out(Screen& screen) {
+    const Position at = cells_.back();
+    cells_.pop_back();
+    // A character scrolled off the top is gone; the cursor goes back to the top row.
+    if (at.row < 1) {
+      screen.move_cursor(1, at.column);
+    } else {
+      screen.rub_out(at);
+    }
+  }
+
+ private:
+  std::vector<Position> cells_;
+};
 }  // namespace
 
 void Console::screen_mode() {
@@ -79,6 +109,7 @@ Number Console::input_number(std::string_view prompt, Prompt mark) {
   screen_.put_item(prompt);
   if (mark == Prompt::kQuestion) screen_.put_item("? ");
   NumberLine line;
+  Echo echo;
   screen_.show_block_cursor(true);
   for (bool first = true;; first = false) {
     present();
@@ -86,9 +117,9 @@ Number Console::input_number(std::string_view prompt, Prompt mark) {
     if (key.extended) continue;  // cursor and function keys do nothing here
     if (key.code == kEnter) break;
     if (key.code == kBackspace) {
-      if (line.rub_out()) screen_.rub_out();
+      if (line.rub_out()) echo.rub_out(screen_);
     } else if (line.type(static_cast<char>(key.code))) {
-      screen_.put_char(key.code);
+      echo.typed(screen_, key.code);
     }
   }
   screen_.show_block_cursor(false);

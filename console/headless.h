@@ -38,7 +38,8 @@ class ScriptError : public std::runtime_error {
   int token_number_;
 };
 
-// Splits a script into tokens; throws ScriptError for "+none", "+wait", "+Yes" and "+No".
+// Splits a script into tokens. A token that cannot be typed ahead ("+none", "+wait", ...) is
+// reported when the run reaches it, with what the game was doing.
 std::vector<ScriptToken> parse_script(std::string_view script);
 
 // Thrown when the script has nothing left for what the game asks; the run stops there.

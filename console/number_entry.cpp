@@ -1,6 +1,7 @@
 #include "console/number_entry.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace console {
@@ -48,7 +49,12 @@ bool NumberLine::type(char c) {
   if (text_.size() >= kMaxLength) return false;
   std::string grown = text_ + c;
   if (!is_number_prefix(grown)) return false;
-  text_ = std::move(grown);
+  std::swap(text_, grown);
+  // A number beyond single precision is no number either.
+  if (!std::isfinite(value())) {
+    std::swap(text_, grown);
+    return false;
+  }
   return true;
 }
 

@@ -11,7 +11,8 @@ class NumberLine {
  public:
   static constexpr std::size_t kMaxLength = 255;
 
-  // Takes the character when the line can still grow into one number; false when it is dropped.
+  // Takes the character when the line can still grow into one number that single precision can
+  // hold; false when it is dropped.
   bool type(char c);
   // Removes the last character; false when the line was empty.
   bool rub_out();

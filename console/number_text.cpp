@@ -9,6 +9,7 @@ namespace console {
 std::string number_text(float value) {
   std::string out = std::signbit(value) && value != 0 ? "-" : " ";
   if (value == 0) return out + "0";
+  if (!std::isfinite(value)) return out + (std::isnan(value) ? "NAN" : "INF");
   // Seven significant digits of the exact value: d.dddddde±x.
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(value)));

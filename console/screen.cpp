@@ -26,8 +26,9 @@ void Screen::move_cursor(int row, int column) {
   wrap_pending_ = false;
 }
 
-void Screen::put_char(std::uint8_t ch) {
+Position Screen::put_char(std::uint8_t ch) {
   if (wrap_pending_) wrap();
+  const Position painted{row_, column_};
   cell(row_, column_) = Cell{ch, fg_, bg_};
   if (column_ < kColumns) {
     ++column_;
@@ -35,6 +36,7 @@ void Screen::put_char(std::uint8_t ch) {
     // The cursor waits on column 80: a line end now moves one row, not two.
     wrap_pending_ = true;
   }
+  return painted;
 }
 
 void Screen::put_text(std::string_view text) {
@@ -72,6 +74,7 @@ void Screen::wrap() {
 }
 
 void Screen::scroll_up() {
+  ++scrolls_;
   // Rows 2-29 move up; row 30 is never touched by printing.
   for (int r = 1; r < kRows - 1; ++r) {
     for (int c = 1; c <= kColumns; ++c) cell(r, c) = cell(r + 1, c);
@@ -79,18 +82,9 @@ void Screen::scroll_up() {
   clear_row(kRows - 1);
 }
 
-void Screen::rub_out() {
-  if (wrap_pending_) {
-    wrap_pending_ = false;
-  } else if (column_ > 1) {
-    --column_;
-  } else if (row_ > 1) {
-    --row_;
-    column_ = kColumns;
-  } else {
-    return;
-  }
-  cell(row_, column_) = Cell{' ', fg_, bg_};
+void Screen::rub_out(Position at) {
+  cell(at.row, at.column) = Cell{' ', fg_, bg_};
+  move_cursor(at.row, at.column);
 }
 
 }  // namespace console

@@ -13,6 +13,12 @@ namespace console {
 inline constexpr int kRows = 30;
 inline constexpr int kColumns = 80;
 
+struct Position {
+  int row = 1;
+  int column = 1;
+  bool operator==(const Position&) const = default;
+};
+
 struct Cell {
   std::uint8_t ch = ' ';  // code page 437
   std::uint8_t fg = 0;
@@ -44,7 +50,8 @@ class Screen {
   bool wrap_pending() const { return wrap_pending_; }
 
   // Paints one character at the cursor and advances, wrapping first when column 80 was painted.
-  void put_char(std::uint8_t ch);
+  // Returns the cell it painted.
+  Position put_char(std::uint8_t ch);
   // Paints text without any fitting.
   void put_text(std::string_view text);
   // One print item: ends the line first when the item would run past column 80 and the cursor
@@ -55,8 +62,10 @@ class Screen {
   void next_zone();
   // Ends the line: next row, column 1; on rows 29 and 30 rows 2-29 move up and row 29 is cleared.
   void line_end();
-  // Steps the cursor back over the last echoed character and blanks it (number entry).
-  void rub_out();
+  // Blanks the cell and puts the cursor on it (Backspace in number entry).
+  void rub_out(Position cell);
+  // How many times printing has scrolled the screen.
+  unsigned long long scrolls() const { return scrolls_; }
 
   const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
   Cell& cell(int row, int column) { return cells_[index(row, column)]; }
@@ -78,6 +87,7 @@ class Screen {
   std::uint8_t fg_ = 15;
   std::uint8_t bg_ = 0;
   bool block_cursor_ = false;
+  unsigned long long scrolls_ = 0;
 };
 
 }  // namespace console

@@ -95,6 +95,12 @@ TEST(ConsoleNumberEntry, KeystrokesThatCannotGrowIntoANumberAreDropped) {
       {"0.1 Enter", "0.1", 0.1f},
       {"16777217 Enter", "16777217", 16777216.0f},
       {"3.4E38 Enter", "3.4E38", 3.4e38f},
+      // A keystroke that would take the number past single precision is dropped too.
+      {"3.4E39 Enter", "3.4E3", 3400},
+      {"1E38 Enter", "1E38", 1e38f},
+      {"-4E38 Enter", "-4E3", -4000},
+      {one_by_one(std::string(39, '9')) + "Enter", std::string(38, '9'), 1e38f},
+      {"1E-50 Enter", "1E-50", 0},
       // Just above the midpoint between 1 and the next single: rounded once it is the next
       // single; rounded first to double it would be the midpoint, and then 1.
       {one_by_one("1.0000000596046447753906251") + "Enter", "1.0000000596046447753906251",
