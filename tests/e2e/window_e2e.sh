@@ -20,7 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/darvik-e2e-$run.XXXXXX")
-start_x_session "$work" 1400x1050
+start_x_session "$work" 1920x1200
 
 # --- Screens.
 
@@ -149,20 +149,24 @@ case $run in
     ;;
   error_report)
     up=(8 8 8 8 8 8 8 8 8 8 8 8 8 8 8)
+    # The box opens in the middle of the screen; the window, moved to a corner, stays in sight
+    # beside it, and must show the screen as the failing step left it while the box is up.
     start_darvik "$darvik"
+    xdotool windowmove --sync "$window" 0 0
     expect_screen village "none" 15 20
     check_screen village 15 20
     # Fourteen steps up reach row 1; after the fifteenth the hero is drawn on row 0: refused.
     press "${up[@]}"
     wait_for_box "Unhandled Error #5"
-    # With the box moved off it, the window shows the screen as the failing step left it.
-    xdotool windowmove --sync "$box" 0 0
     expect_screen box "${up[*]}"
     check_screen box
-    # Enter is Yes: the game goes on and the next erase on row 0 is refused in turn; Escape is No.
+    # Enter is Yes: the game goes on, the next pass redraws the map, and its erase on row 0 is
+    # refused in turn (the new box may get the old one's window id: watch the screen instead).
     xdotool windowactivate --sync "$box" key Return
-    wait_for_box_gone
+    expect_screen second_box "${up[*]} Yes"
+    check_screen second_box
     wait_for_box "Unhandled Error #5"
+    # Escape is No: the program ends.
     xdotool windowactivate --sync "$box" key Escape
     expect_exit 0
     printf '%s\n' "${up[*]} Yes No" | "$replay" | tail -3 >"$work/events.txt"
@@ -176,7 +180,7 @@ case $run in
     wait_for_box "Unhandled Error #5"
     wmctrl -c Untitled
     expect_exit 0
-    wait_for_box_gone
+    wait_for_no_box "Unhandled Error #5"
     ;;
   *)
     fail "unknown run: $run"

@@ -94,13 +94,13 @@ wait_for_box() {  # title
   fail "no box titled $1 appeared"
 }
 
-wait_for_box_gone() {
+wait_for_no_box() {  # title
   local _
   for _ in $(seq 100); do
-    xwininfo -id "$box" >/dev/null 2>&1 || { box=; return 0; }
+    xwininfo -root -tree | grep -qF "\"$1\":" || return 0
     sleep 0.1
   done
-  fail "the box did not close"
+  fail "a box titled $1 is still up"
 }
 
 expect_exit() {  # status
