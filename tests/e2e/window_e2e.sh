@@ -9,7 +9,9 @@
 #   first_screens  the village, the status screen after "0", a walk, the Pause key, full screen
 #                  and back, then the window closed by the window manager
 #   break          Ctrl+Pause, and in a second run Ctrl+Scroll Lock, end the program
-#   error_report   the hero walks off the top of the screen: the error box, Yes, then No
+#   key_repeat     a held key repeats
+#   error_report   the hero walks off the top of the screen: the error box, Yes, then No, and
+#                  the window closed while the box is up
 set -euo pipefail
 
 run=$1
@@ -146,6 +148,36 @@ case $run in
       expect_exit 0
       echo "ok: $keys"
     done
+    ;;
+  key_repeat)
+    start_darvik "$darvik"
+    expect_screen village "none" 15 20
+    check_screen village 15 20
+    # "6" held for 0.8 s: the press, then repeats from 500 ms every 30 ms, about 11 of them. The
+    # count depends on timing, so any walk of 3 to 40 steps will do; which one is told by the
+    # replays, and the window must then match that replay exactly.
+    xdotool keydown 6
+    sleep 0.8
+    xdotool keyup 6
+    sleep 0.5
+    import -window "$window" "ppm:$work/held.window.ppm"
+    walked=
+    keys=(6 6)
+    for steps in $(seq 3 40); do
+      keys+=(6)
+      expect_screen "held_$steps" "${keys[*]} none" 15 $((20 + steps))
+      convert "$work/held.window.ppm" -fill black -draw "$(cell_rectangle 15 $((20 + steps)))" \
+        "$work/held.masked.ppm"
+      if [ "$(differing_pixels "$work/held.masked.ppm" "$work/held_$steps.compare.ppm")" = 0 ]; then
+        walked=$steps
+        break
+      fi
+    done
+    [ -n "$walked" ] || fail "holding 6 did not walk 3 to 40 steps"
+    check_screen "held_$walked" 15 $((20 + walked))
+    echo "ok: a held 6 walked $walked steps"
+    wmctrl -c Untitled
+    expect_exit 0
     ;;
   error_report)
     up=(8 8 8 8 8 8 8 8 8 8 8 8 8 8 8)
