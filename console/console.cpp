@@ -106,8 +106,8 @@ std::string Console::key_poll() {
 
 Number Console::input_number(std::string_view prompt, Prompt mark) {
   backend_.checkpoint();
-  screen_.put_item(prompt);
-  if (mark == Prompt::kQuestion) screen_.put_item("? ");
+  // The prompt and its "? " are one item.
+  screen_.put_item(mark == Prompt::kQuestion ? std::string(prompt) + "? " : std::string(prompt));
   NumberLine line;
   Echo echo;
   screen_.show_block_cursor(true);

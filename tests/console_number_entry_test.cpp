@@ -152,6 +152,31 @@ TEST(ConsoleNumberEntry, PromptWithOrWithoutTheQuestionMark) {
   }
 }
 
+// The prompt with its "? " is one print item: it moves to the next row whole when it would run
+// past column 80.
+TEST(ConsoleNumberEntry, APromptThatWouldRunPastColumn80StartsTheNextRow) {
+  struct {
+    Number column;
+    std::string row5, row6;
+  } const cases[] = {
+      {69, std::string(68, ' ') + "PROMPT123? 7", ""},
+      {70, std::string(69, ' ') + "PROMPT123?", "7"},  // fills column 80; the echo wraps
+      {71, "", "PROMPT123? 7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    HeadlessRun run("7 Enter");
+    run.play([&](Console& con) {
+      con.screen_mode();
+      con.locate(5, c.column, 1);
+      (void)con.input_number("PROMPT123");
+      halt(con);
+    });
+    EXPECT_EQ(run.row_text(5), c.row5);
+    EXPECT_EQ(run.row_text(6), c.row6);
+  }
+}
+
 TEST(ConsoleNumberEntry, TheLineHoldsAt255Characters) {
   // "1E-", 251 zeros and "1": 255 characters, worth 0.1; a 256th character ("2") is dropped.
   const std::string zeros(251, '0');
