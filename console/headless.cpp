@@ -77,7 +77,7 @@ std::string_view activity_name(Activity activity) {
   return "?";
 }
 
-ScriptError::ScriptError(int token_number, std::string token, std::string_view doing)
+ScriptError::ScriptError(int token_number, const std::string& token, std::string_view doing)
     : std::runtime_error(describe(token_number, token, doing)), token_number_(token_number) {}
 
 std::vector<ScriptToken> parse_script(std::string_view script) {

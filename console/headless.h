@@ -31,7 +31,7 @@ struct ScriptToken {
 // A token that does not fit what the game was doing, or one that cannot be read.
 class ScriptError : public std::runtime_error {
  public:
-  ScriptError(int token_number, std::string token, std::string_view doing);
+  ScriptError(int token_number, const std::string& token, std::string_view doing);
   int token_number() const { return token_number_; }
 
  private:
