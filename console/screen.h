@@ -69,7 +69,12 @@ class Screen {
 
   const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
   Cell& cell(int row, int column) { return cells_[index(row, column)]; }
-  bool operator==(const Screen&) const = default;
+  // What the screen shows: the cells, the cursor and the colours (not how it got there).
+  bool operator==(const Screen& other) const {
+    return cells_ == other.cells_ && row_ == other.row_ && column_ == other.column_ &&
+           wrap_pending_ == other.wrap_pending_ && fg_ == other.fg_ && bg_ == other.bg_ &&
+           block_cursor_ == other.block_cursor_;
+  }
 
   // The block cursor that number entry shows at the cursor position.
   bool block_cursor() const { return block_cursor_; }
