@@ -3,6 +3,7 @@
 #include "game/cave.h"
 #include "game/eastern_area.h"
 #include "game/forest.h"
+#include "game/map_pass.h"
 #include "game/village.h"
 
 namespace game {
@@ -48,8 +49,7 @@ void set_starting_state(Game& game) {
   hero.weapon = {"SWORD", 10};
   hero.armour = {"NINJA GARB", 7};
   hero.helmet = {"", 0};
-  hero.attack_total = hero.weapon.value + hero.power;
-  hero.defence_total = hero.armour.value + hero.defence + hero.helmet.value;
+  recompute_totals(hero);  // 13 and 8
   hero.gold = 50;
   hero.exp_needed = 20;
 }
