@@ -64,14 +64,14 @@ void Console::set_colour(int foreground) {
   screen_.set_foreground(foreground);
 }
 
-void Console::locate(Number row, int step) {
+void Console::locate(Number row, Step step) {
   backend_.checkpoint();
   const double r = whole(row);
   if (!on_screen(r, kRows)) return report_refusal(step);
   screen_.move_cursor(static_cast<int>(r), screen_.cursor_column());
 }
 
-void Console::locate(Number row, Number column, int step) {
+void Console::locate(Number row, Number column, Step step) {
   backend_.checkpoint();
   const double r = whole(row);
   const double c = whole(column);
@@ -80,9 +80,9 @@ void Console::locate(Number row, Number column, int step) {
   screen_.move_cursor(static_cast<int>(r), static_cast<int>(c));
 }
 
-void Console::report_refusal(int step) {
+void Console::report_refusal(Step step) {
   present();
-  if (!backend_.error_report(kIllegalFunctionCall, step)) throw ProgramExit{0};
+  if (!backend_.error_report(kIllegalFunctionCall, step.number)) throw ProgramExit{0};
 }
 
 void Console::put(Number value) {

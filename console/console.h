@@ -19,6 +19,23 @@ using Number = float;
 struct Zone {};
 inline constexpr Zone zone{};
 
+// The number of a step of the game, which the error report shows after "Line:". A type of its
+// own, so that a row-only `locate(1, 50)` cannot pass a column off as a step: it does not compile.
+struct Step {
+  constexpr explicit Step(int n) : number(n) {}
+  int number;
+};
+
+// The colours the game draws in, of the standard 16-colour palette.
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int blue = 1;
+inline constexpr int green = 2;
+inline constexpr int red = 4;
+inline constexpr int brown = 6;
+inline constexpr int white = 15;
+}  // namespace colour
+
 // Whether a number prompt is followed by "? ".
 enum class Prompt { kQuestion, kBare };
 
@@ -37,8 +54,8 @@ class Console {
   // Sets the cursor; positions are rounded to the nearest whole number, halves to even. A row or
   // column outside 1-30 / 1-80 is refused with error 5 and changes nothing; the refusal is
   // reported at once with the step's number. `locate(row)` keeps the column.
-  void locate(Number row, int step);
-  void locate(Number row, Number column, int step);
+  void locate(Number row, Step step);
+  void locate(Number row, Number column, Step step);
 
   // Prints the items at the cursor and ends the line. Texts print as they are, numbers as printed
   // numbers (" 25 ", "-3 "), `zone` moves to the next print zone.
@@ -88,7 +105,7 @@ class Console {
   void put(double) = delete;
   void end_line();
   void present() { backend_.present(screen_); }
-  void report_refusal(int step);
+  void report_refusal(Step step);
 
   Backend& backend_;
   Screen screen_;

@@ -29,12 +29,12 @@ constexpr MapPicture forest_map{{
     "TTTTTTTTTTTTT                          /",  // 18
     "TTTTTTTTTTTT                    #     / ",  // 19
     "TTTTTTTTTTT                          /  ",  // 20
-}, 6};
+}, console::colour::brown};
 // clang-format on
 static_assert(rows_are_full_width(forest_map));
 
 // The cave mouth, drawn over the blank at (6,20) in the picture's colour.
-constexpr std::array<Overlay, 1> forest_overlays{{{6, 6, 6, 20, "O"}}};
+constexpr std::array<Overlay, 1> forest_overlays{{{6, console::colour::brown, 6, 20, "O"}}};
 
 constexpr Cell village_entrance{12, 10};
 constexpr Cell cave_mouth{6, 20};
@@ -69,18 +69,18 @@ Entry forest_pass(Game& game, console::Console& con) {
   if (hero.column > 40) {
     // The glyph just drawn at column 41 stays: no erase ever comes back to that cell.
     hero.column = 1;
-    world.area = 2;
+    world.area = area::eastern_area;
     return Entry::kEasternPass;
   }
   if (hero_on(hero, village_entrance)) {
     // One more forest pass, drawn at the gate's cell; its end enters the village.
-    world.subarea = 1;
+    world.subarea = subarea::village;
     hero.row = 20;
     hero.column = 20;
     return Entry::kForestPass;
   }
   // Only marks the sub-area; the town test below still runs, and the end of the pass enters.
-  if (hero_on(hero, cave_mouth)) world.subarea = 2;
+  if (hero_on(hero, cave_mouth)) world.subarea = subarea::cave;
   if (hero_on(hero, ise_castle.square)) visit_castle_town(game, con, ise_castle);
   return Entry::kDispatchSubarea;
 }

@@ -35,8 +35,8 @@ void set_starting_state(Game& game) {
   Hero& hero = game.hero;
   hero.name = "DARVIK";
   // The first pass is the forest's; its end enters the village, where play begins.
-  game.world.area = 1;
-  game.world.subarea = 1;
+  game.world.area = area::forest;
+  game.world.subarea = subarea::village;
   hero.row = 15;
   hero.column = 20;
   hero.max_hp = 25;
@@ -72,15 +72,15 @@ void run_from(Game& game, console::Console& con, Entry entry) {
 }
 
 Entry dispatch_area(const Game& game) {
-  if (game.world.area == 1) return Entry::kForestPass;
-  if (game.world.area == 2) return Entry::kEasternPass;
+  if (game.world.area == area::forest) return Entry::kForestPass;
+  if (game.world.area == area::eastern_area) return Entry::kEasternPass;
   // No step sets another area; the forest, the hub, is the safe place to go on.
   return Entry::kForestPass;
 }
 
 Entry dispatch_subarea(const Game& game) {
-  if (game.world.subarea == 1) return Entry::kVillageLoop;
-  if (game.world.subarea == 2) return Entry::kCaveLoop;
+  if (game.world.subarea == subarea::village) return Entry::kVillageLoop;
+  if (game.world.subarea == subarea::cave) return Entry::kCaveLoop;
   return Entry::kDispatchArea;
 }
 

@@ -37,12 +37,12 @@ void draw_picture(const MapPlace& place, console::Console& con) {
   con.set_colour(picture.colour);
   for (int r = 1; r <= kPictureRows; ++r) {
     // Every print ends its line, so the column is already 1.
-    con.locate(static_cast<Number>(r), step++);
+    con.locate(static_cast<Number>(r), console::Step{step++});
     con.print(picture.rows[r - 1]);
     for (const Overlay& overlay : place.overlays) {
       if (overlay.after_row != r) continue;
       if (overlay.colour != picture.colour) con.set_colour(overlay.colour);
-      con.locate(overlay.row, overlay.column, step++);
+      con.locate(overlay.row, overlay.column, console::Step{step++});
       con.print(overlay.text);
       if (overlay.colour != picture.colour) con.set_colour(picture.colour);
     }
@@ -55,8 +55,8 @@ void recompute_totals(Hero& hero) {
 }
 
 void draw_status_line(const Hero& hero, console::Console& con, int step) {
-  con.set_colour(15);
-  con.locate(kStatusLineRow, step);
+  con.set_colour(console::colour::white);
+  con.locate(kStatusLineRow, console::Step{step});
   // Only the cells the line covers are written; the rest of row 21 keeps what it held.
   con.print(hero.name, "     ", hero_glyph, hero.hp, "/", hero.max_hp, "     ", "!",
             hero.attack_total, "     ", "O", hero.defence_total, "     ", "*", hero.star_points,
@@ -78,8 +78,8 @@ void map_step(Game& game, console::Console& con, const MapPlace& place) {
 
   // The erase and the draw are the only steps that can be refused: the hero's cell may lie off
   // the screen. After Yes the glyph prints wherever the cursor stood.
-  con.set_colour(0);
-  con.locate(hero.row, hero.column, place.erase_step);
+  con.set_colour(console::colour::black);
+  con.locate(hero.row, hero.column, console::Step{place.erase_step});
   con.print(hero_glyph);
 
   if (place.clears_enemy_slots) clear_enemy_slots(game.battle);
@@ -109,8 +109,8 @@ void map_step(Game& game, console::Console& con, const MapPlace& place) {
   }
   if (input.key_pressed == "0") show_status_screen(game, con);
 
-  con.set_colour(15);
-  con.locate(hero.row, hero.column, place.draw_step);
+  con.set_colour(console::colour::white);
+  con.locate(hero.row, hero.column, console::Step{place.draw_step});
   con.print(hero_glyph);
 }
 

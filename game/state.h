@@ -51,9 +51,22 @@ struct Hero {
   bool operator==(const Hero&) const = default;
 };
 
+// The values of WorldState.area.
+namespace area {
+inline constexpr Number forest = 1;
+inline constexpr Number eastern_area = 2;
+}  // namespace area
+
+// The values of WorldState.subarea.
+namespace subarea {
+inline constexpr Number none = 0;
+inline constexpr Number village = 1;
+inline constexpr Number cave = 2;
+}  // namespace subarea
+
 struct WorldState {
-  Number area = 0;     // 1 forest, 2 eastern area
-  Number subarea = 0;  // 0 none, 1 village, 2 cave
+  Number area = 0;     // area::forest or area::eastern_area
+  Number subarea = 0;  // subarea::none, village or cave
   Number cave_medicine_taken = 0;
   Number password_found = 0;
   // 1 once the elder has healed the hero: the gate opens, and a lost battle ends the game.

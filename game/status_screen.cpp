@@ -7,7 +7,7 @@ void show_status_screen(const Game& game, console::Console& con) {
   using console::zone;
 
   con.clear_screen();
-  con.set_colour(15);
+  con.set_colour(console::colour::white);
   // No row is placed by the cursor: the clear puts row 1 at the top and each line end the next.
   con.print(hero.name);
   // The status line from the glyph on. The totals are shown as they stand, not recomputed.

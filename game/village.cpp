@@ -32,15 +32,15 @@ constexpr MapPicture village_map{{
     "TTTT                                TTTT",  // 18
     "TTTTTTTTTTTTTTTT       TTTTTTTTTTTTTTTTT",  // 19
     "TTTTTTTTTTTTTTTT--   --TTTTTTTTTTTTTTTTT",  // 20
-}, 2};
+}, console::colour::green};
 // clang-format on
 static_assert(rows_are_full_width(village_map));
 
 // The house in brown at the top of the clearing, and the elder in blue on his square.
 constexpr std::array<Overlay, 3> village_overlays{{
-    {3, 6, 3, 26, "____"},
-    {4, 6, 4, 25, "/##O#\\"},
-    {6, 1, 6, 28, hero_glyph},
+    {3, console::colour::brown, 3, 26, "____"},
+    {4, console::colour::brown, 4, 25, "/##O#\\"},
+    {6, console::colour::blue, 6, 28, hero_glyph},
 }};
 
 constexpr Cell elder_square{6, 28};
@@ -70,7 +70,7 @@ Entry village_loop(Game& game, console::Console& con) {
   // The gate looks at the row alone: once the elder has healed the hero, any step below row 20
   // leaves, at any column. Before that he may walk down to row 30 and stays in the village.
   if (hero.row > 20 && world.elder_scene_done == 1) {
-    world.subarea = 0;
+    world.subarea = subarea::none;
     hero.row = gate_exit.row;
     hero.column = gate_exit.column;
     // The area is kept: a village entered from the eastern area leads back there.

@@ -14,10 +14,23 @@ namespace {
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console::Step;
 
 [[noreturn]] void halt(Console& con) {
   for (;;) (void)con.key_poll();
 }
+
+// A row and a column without a step must not pass for a row and a step.
+template <class C>
+concept LocatesByRowAndBareNumber = requires(C& con) {
+  con.locate(1, 50);
+};
+template <class C>
+concept LocatesByRowAndStep = requires(C& con) {
+  con.locate(1, Step{50});
+};
+static_assert(!LocatesByRowAndBareNumber<Console>);
+static_assert(LocatesByRowAndStep<Console>);
 
 struct LocateCase {
   Number row;
@@ -61,11 +74,11 @@ TEST(ConsoleCursor, PositionsAreRoundedAndRefusedOutsideTheScreen) {
     HeadlessRun run(c.refused ? "Yes" : "");
     run.play([&](Console& con) {
       con.screen_mode();
-      con.locate(3, 7, 1);
+      con.locate(3, 7, Step{1});
       if (c.column)
-        con.locate(c.row, *c.column, 42);
+        con.locate(c.row, *c.column, Step{42});
       else
-        con.locate(c.row, 42);
+        con.locate(c.row, Step{42});
       con.print_open("X");
       halt(con);
     });
@@ -88,10 +101,10 @@ TEST(ConsoleCursor, YesGoesOnWithTheScreenCursorAndColourAsTheyStood) {
     con.screen_mode();
     con.set_colour(4);
     con.print_open("AB");  // cursor 1,3
-    con.locate(10, 81, 214);
+    con.locate(10, 81, Step{214});
     con.print_open("C");
     con.set_colour(2);
-    con.locate(0, 223);
+    con.locate(0, Step{223});
     con.print("D");
     halt(con);
   });
@@ -109,8 +122,8 @@ TEST(ConsoleCursor, NoEndsTheProgramWithStatus0BeforeTheStepGoesOn) {
   HeadlessRun run("No");
   run.play([&](Console& con) {
     con.screen_mode();
-    con.locate(3, 7, 1);
-    con.locate(0, 5, 318);
+    con.locate(3, 7, Step{1});
+    con.locate(0, 5, Step{318});
     went_on = true;
     con.print("X");
     halt(con);
@@ -127,7 +140,7 @@ TEST(ConsoleCursor, AScriptThatRunsOutAtTheReportStopsThere) {
   run.play([](Console& con) {
     con.screen_mode();
     con.print("SHOWN");
-    con.locate(1, 81, 50);
+    con.locate(1, 81, Step{50});
     con.print("NEVER");
   });
   EXPECT_EQ(run.ending(), "stopped at error report");

@@ -16,6 +16,7 @@ using console::Console;
 using console::HeadlessRun;
 using console::Number;
 using console::Prompt;
+using console::Step;
 
 [[noreturn]] void halt(Console& con) {
   for (;;) (void)con.key_poll();
@@ -141,7 +142,7 @@ TEST(ConsoleNumberEntry, PromptWithOrWithoutTheQuestionMark) {
     HeadlessRun run("4 2 Enter");
     run.play([&](Console& con) {
       con.screen_mode();
-      con.locate(5, 1, 1);
+      con.locate(5, 1, Step{1});
       got = con.input_number(c.prompt, c.mark);
       con.print("NEXT");
       halt(con);
@@ -168,7 +169,7 @@ TEST(ConsoleNumberEntry, APromptThatWouldRunPastColumn80StartsTheNextRow) {
     HeadlessRun run("7 Enter");
     run.play([&](Console& con) {
       con.screen_mode();
-      con.locate(5, c.column, 1);
+      con.locate(5, c.column, Step{1});
       (void)con.input_number("PROMPT123");
       halt(con);
     });
@@ -226,9 +227,9 @@ TEST(ConsoleNumberEntry, BackspaceStepsBackOverAWrapFromRow30) {
   HeadlessRun run("12345 6 Backspace Backspace 8 Enter");
   run.play([&](Console& con) {
     con.screen_mode();
-    con.locate(28, 1, 1);
+    con.locate(28, 1, Step{1});
     con.print_open(std::string(80, 'r'));
-    con.locate(30, 1, 1);
+    con.locate(30, 1, Step{1});
     con.print_open(std::string(75, 'x'));
     got = con.input_number("", Prompt::kBare);
     halt(con);
@@ -292,7 +293,7 @@ TEST(ConsoleNumberEntry, EnterOnRows29And30Scrolls) {
       con.screen_mode();
       con.print("TOP");
       con.print("SECOND");
-      con.locate(static_cast<Number>(row), 1, 1);
+      con.locate(static_cast<Number>(row), 1, Step{1});
       (void)con.input_number("N");
       halt(con);
     });

@@ -14,6 +14,7 @@ namespace {
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console::Step;
 using console::zone;
 
 std::string xs(int n, char c = 'x') {
@@ -155,7 +156,7 @@ TEST(ConsolePrint, CommaMovesToTheNextPrintZone) {
       {"the blanks of a comma paint over what was there",
        [](Console& con) {
          con.print(xs(20, 'y'));
-         con.locate(1, 1, 1);
+         con.locate(1, 1, Step{1});
          con.print("A", zone, "B");
        },
        {{1, "A             Byyyyy"}},
@@ -220,7 +221,7 @@ TEST(ConsolePrint, AnItemThatWouldRunPastColumn80EndsTheLineFirst) {
        1},
       {"a long item away from column 1 starts a row, then wraps",
        [](Console& con) {
-         con.locate(5, 10, 1);
+         con.locate(5, 10, Step{1});
          con.print(xs(100));
        },
        {{6, xs(80)}, {7, xs(20)}},
@@ -307,7 +308,7 @@ TEST(ConsolePrint, AnEmptyItemAfterAFullRowAddsNoLineEnd) {
 // Every row labelled R1 ... R30, so a scroll shows where each row went.
 void label_rows(Console& con) {
   for (int row = 1; row <= 30; ++row) {
-    con.locate(static_cast<Number>(row), 1, 1);
+    con.locate(static_cast<Number>(row), 1, Step{1});
     con.print_open("R" + std::to_string(row));
   }
 }
@@ -336,56 +337,56 @@ TEST(ConsolePrint, ScrollingOnRows29And30) {
       {"no scroll from row 28",
        [](Console& con) {
          label_rows(con);
-         con.locate(28, 1, 1);
+         con.locate(28, 1, Step{1});
          con.print("Z");
        },
        with(scrolled(0), {{28, "Z28"}}), 29, 1},
       {"a line end on row 29",
        [](Console& con) {
          label_rows(con);
-         con.locate(29, 1, 1);
+         con.locate(29, 1, Step{1});
          con.print("X");
        },
        with(scrolled(1), {{28, "X29"}, {29, ""}}), 29, 1},
       {"a line end on row 30 leaves row 30",
        [](Console& con) {
          label_rows(con);
-         con.locate(30, 1, 1);
+         con.locate(30, 1, Step{1});
          con.print("Y");
        },
        with(scrolled(1), {{29, ""}, {30, "Y30"}}), 29, 1},
       {"a wrap on row 29",
        [](Console& con) {
          label_rows(con);
-         con.locate(29, 1, 1);
+         con.locate(29, 1, Step{1});
          con.print_open(xs(85, 'w'));
        },
        with(scrolled(1), {{28, xs(80, 'w')}, {29, "wwwww"}}), 29, 6},
       {"a wrap on row 30 goes on on row 29",
        [](Console& con) {
          label_rows(con);
-         con.locate(30, 1, 1);
+         con.locate(30, 1, Step{1});
          con.print_open(xs(85, 'w'));
        },
        with(scrolled(1), {{29, "wwwww"}, {30, xs(80, 'w')}}), 29, 6},
       {"a full row 29 scrolls once",
        [](Console& con) {
          label_rows(con);
-         con.locate(29, 1, 1);
+         con.locate(29, 1, Step{1});
          con.print(xs(80, 'w'));
        },
        with(scrolled(1), {{28, xs(80, 'w')}, {29, ""}}), 29, 1},
       {"a full row 30 scrolls once",
        [](Console& con) {
          label_rows(con);
-         con.locate(30, 1, 1);
+         con.locate(30, 1, Step{1});
          con.print(xs(80, 'w'));
        },
        with(scrolled(1), {{29, ""}, {30, xs(80, 'w')}}), 29, 1},
       {"each print at the bottom scrolls",
        [](Console& con) {
          label_rows(con);
-         con.locate(29, 1, 1);
+         con.locate(29, 1, Step{1});
          con.print("P");
          con.print("Q");
        },
@@ -393,7 +394,7 @@ TEST(ConsolePrint, ScrollingOnRows29And30) {
       {"fitting's line end on row 29 scrolls too",
        [](Console& con) {
          label_rows(con);
-         con.locate(29, 75, 1);
+         con.locate(29, 75, Step{1});
          con.print("123456789");
        },
        with(scrolled(2), {{27, "R29"}, {28, "123456789"}, {29, ""}}), 29, 1},
@@ -405,15 +406,15 @@ TEST(ConsolePrint, ColoursGoWithTheCellsAndBlanksLeftByClearsAreColour0) {
   HeadlessRun run("");
   run.play([](Console& con) {
     con.screen_mode();
-    con.locate(30, 1, 1);
+    con.locate(30, 1, Step{1});
     con.print_open("W");  // colour 15 from the start; row 30 is never scrolled
-    con.locate(1, 1, 1);
+    con.locate(1, 1, Step{1});
     con.print("LOST");  // scrolled off
     con.set_colour(4);
     con.print("A", zone, "B");
     con.set_colour(2);
     con.print(Number(7));
-    con.locate(29, 1, 1);
+    con.locate(29, 1, Step{1});
     con.set_colour(6);
     con.print("S");  // scrolls: rows 2 and 3 move up to 1 and 2
     halt(con);
@@ -436,7 +437,7 @@ TEST(ConsolePrint, ClearScreenBlanksEveryCellAndHomesTheCursorKeepingTheColour) 
     con.screen_mode();
     con.set_colour(4);
     for (int row = 1; row <= 30; ++row) {
-      con.locate(static_cast<Number>(row), 1, 1);
+      con.locate(static_cast<Number>(row), 1, Step{1});
       con.print_open(xs(80, '#'));
     }
     con.clear_screen();

@@ -14,6 +14,7 @@ namespace {
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console::Step;
 
 using Events = std::vector<std::string>;
 
@@ -42,10 +43,10 @@ TEST(ConsoleProgramEnd, ShowsThePromptOnRow30AndWaitsForANewKey) {
     run.play([&](Console& con) {
       con.screen_mode();
       con.print("ROW ONE");
-      con.locate(30, 1, 1);
+      con.locate(30, 1, Step{1});
       con.print_open("AN OLD ROW THIRTY, LONGER THAN THE PROMPT");
       con.set_colour(4);
-      con.locate(5, 9, 1);
+      con.locate(5, 9, Step{1});
       if (c.poll_first) polled = con.key_poll();
       con.program_end();
       returned = true;  // never reached
@@ -86,7 +87,7 @@ TEST(ConsoleClose, ClosingTheWindowEndsTheProgramFromEveryWait) {
        {"window closed"}},
       {"pause", "close", [](Console& con) { con.pause(5); }, {"window closed"}},
       {"key wait", "close", [](Console& con) { con.wait_key(); }, {"window closed"}},
-      {"error report", "close", [](Console& con) { con.locate(0, 7); }, {"window closed"}},
+      {"error report", "close", [](Console& con) { con.locate(0, Step{7}); }, {"window closed"}},
       {"program end",
        "Shift close",
        [](Console& con) { con.program_end(); },

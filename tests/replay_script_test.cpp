@@ -18,6 +18,7 @@ using console::Console;
 using console::HeadlessRun;
 using console::Number;
 using console::ScriptError;
+using console::Step;
 
 void key_polls(Console& con) {
   for (;;) (void)con.key_poll();
@@ -32,7 +33,7 @@ void key_wait(Console& con) {
   con.wait_key();
 }
 void error_report(Console& con) {
-  con.locate(31, 9);
+  con.locate(31, Step{9});
 }
 void program_end(Console& con) {
   con.program_end();
@@ -130,16 +131,16 @@ TEST(ReplayScript, TheReportListsRowsColoursCursorEventsAndEnding) {
   run.play([](Console& con) {
     con.screen_mode();
     con.set_colour(4);
-    con.locate(2, 3, 10);
+    con.locate(2, 3, Step{10});
     con.print("AB");
     con.set_colour(14);
     con.print_open("\x9d", Number(7));
-    con.locate(0, 20);
+    con.locate(0, Step{20});
     con.set_colour(0);
-    con.locate(30, 79, 21);
+    con.locate(30, 79, Step{21});
     con.print_open("\x9d");  // erased: still shown
     con.set_colour(9);
-    con.locate(3, 5, 22);
+    con.locate(3, 5, Step{22});
     (void)con.key_poll();
   });
   const std::string rows =

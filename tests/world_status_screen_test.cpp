@@ -89,7 +89,7 @@ TEST(WorldStatusScreen, ClosingLeavesABlankScreenAndTheKeyQueued) {
   console::HeadlessRun run("x");
   run.play([&](console::Console& con) {
     con.set_colour(4);
-    con.locate(25, 60, 1);
+    con.locate(25, 60, console::Step{1});
     con.print("OLD TEXT");
     game::show_status_screen(game, con);
     next_key = con.key_poll();
