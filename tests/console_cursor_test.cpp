@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "tests/console_support.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ using console::Console;
 using console::HeadlessRun;
 using console::Number;
 using console::Step;
-
-[[noreturn]] void halt(Console& con) {
-  for (;;) (void)con.key_poll();
-}
+using console_test::halt;
 
 // A row and a column without a step must not pass for a row and a step.
 template <class C>

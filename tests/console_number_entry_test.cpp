@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "tests/console_support.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ using console::HeadlessRun;
 using console::Number;
 using console::Prompt;
 using console::Step;
-
-[[noreturn]] void halt(Console& con) {
-  for (;;) (void)con.key_poll();
-}
+using console_test::halt;
 
 std::string rstrip(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();

@@ -7,12 +7,14 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "console/number_text.h"
+#include "tests/console_support.h"
 
 namespace {
 
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console_test::halt;
 
 struct TextCase {
   Number value;
@@ -66,7 +68,7 @@ TEST(ConsoleNumberText, PrintedNumbersAreTheTextAndOneBlank) {
       con.screen_mode();
       con.print(c.value, "|");
       con.print_open("[", c.value, "]");
-      for (;;) (void)con.key_poll();
+      halt(con);
     });
     EXPECT_EQ(run.row_text(1), std::string(c.text) + " |");
     EXPECT_EQ(run.row_text(2), "[" + std::string(c.text) + " ]");

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "tests/console_support.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using console::HeadlessRun;
 using console::Number;
 using console::Step;
 using console::zone;
+using console_test::halt;
 
 std::string xs(int n, char c = 'x') {
   return std::string(static_cast<std::size_t>(n), c);
@@ -41,12 +43,6 @@ std::string screen_of(const std::map<int, std::string>& rows) {
     out += std::to_string(row) + "|" + (it == rows.end() ? "" : it->second) + "\n";
   }
   return out;
-}
-
-// Ends a program by polling an empty script, so nothing the run adds at a normal return can
-// change the screen under test.
-[[noreturn]] void halt(Console& con) {
-  for (;;) (void)con.key_poll();
 }
 
 struct PrintCase {

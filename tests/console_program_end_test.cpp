@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "tests/console_support.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using console::Console;
 using console::HeadlessRun;
 using console::Number;
 using console::Step;
+using console_test::halt;
 
 using Events = std::vector<std::string>;
 
@@ -75,12 +77,7 @@ struct CloseCase {
 
 TEST(ConsoleClose, ClosingTheWindowEndsTheProgramFromEveryWait) {
   const CloseCase cases[] = {
-      {"key poll",
-       "none close",
-       [](Console& con) {
-         for (;;) (void)con.key_poll();
-       },
-       {"window closed"}},
+      {"key poll", "none close", halt, {"window closed"}},
       {"number entry",
        "12 close",
        [](Console& con) { (void)con.input_number("N"); },

@@ -11,12 +11,14 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "console/random_source.h"
+#include "tests/console_support.h"
 
 namespace {
 
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console_test::halt;
 
 constexpr std::uint64_t kModulus = 1u << 24;
 
@@ -34,10 +36,6 @@ std::uint32_t seeded_state(Number seed, std::uint32_t s) {
 
 Number value_of(std::uint32_t s) {
   return static_cast<Number>(s) / static_cast<Number>(kModulus);
-}
-
-[[noreturn]] void halt(Console& con) {
-  for (;;) (void)con.key_poll();
 }
 
 TEST(ConsoleRandom, TheFirstDrawsFromTheUnseededStatePrintAsKnown) {
