@@ -57,6 +57,8 @@ constexpr MapPlace forest_place{
     .encounters = forest_encounters,
     .erase_step = 214,
     .draw_step = 223,
+    // The east edge lies on the screen: the glyph is drawn at column 41 before the crossing.
+    .crossing_column = std::nullopt,
 };
 
 Entry forest_pass(Game& game, console::Console& con) {

@@ -110,6 +110,8 @@ void map_step(Game& game, console::Console& con, const MapPlace& place) {
   if (input.key_pressed == "0") show_status_screen(game, con);
 
   con.set_colour(console::colour::white);
+  // On the way over an edge the hero is shown on the other side, by the next place's pass.
+  if (place.crossing_column && hero.column == *place.crossing_column) return;
   con.locate(hero.row, hero.column, console::Step{place.draw_step});
   con.print(hero_glyph);
 }

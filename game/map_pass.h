@@ -76,6 +76,10 @@ struct MapPlace {
   std::span<const Encounter> encounters;  // in test order; the village has none
   int erase_step = 0;
   int draw_step = 0;
+  // A column on which the draw step draws nothing and reports nothing: where a move leaves the
+  // hero on his way over an edge that the place's own tests take him across after the encounter
+  // step. Without one, every cell off the screen is refused.
+  std::optional<Number> crossing_column;
 };
 
 // The battle that the encounter step calls: run_battle in the game, a recorder in tests.

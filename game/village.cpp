@@ -59,6 +59,7 @@ constexpr MapPlace village_place{
     .encounters = {},
     .erase_step = 318,
     .draw_step = 325,
+    .crossing_column = std::nullopt,
 };
 
 Entry village_loop(Game& game, console::Console& con) {

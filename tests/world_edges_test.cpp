@@ -2,7 +2,9 @@
 // goes on printing, No ending the program, and the scrolling of rows 29 and 30.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/headless.h"
@@ -22,10 +24,15 @@ struct Place {
   game::Game (*make)(Number, Number);
   game::Entry entry;
   int erase_step, draw_step;
+  const std::array<std::string_view, 20>& rows;
+  Number seed;  // one move starts no fight
 };
 const Place kPlaces[] = {
-    {"forest", forest_game, game::Entry::kForestPass, 214, 223},
-    {"village", village_game, game::Entry::kVillageLoop, 318, 325},
+    {"forest", forest_game, game::Entry::kForestPass, 214, 223, kForestRows, quiet_seed({60})},
+    {"village", village_game, game::Entry::kVillageLoop, 318, 325, kVillageRows, 1},
+    {"cave", cave_game, game::Entry::kCaveLoop, 155, 164, kCaveRows, quiet_seed({50})},
+    {"eastern area", eastern_game, game::Entry::kEasternPass, 50, 59, kEasternRows,
+     quiet_seed({60})},
 };
 
 std::string error(int step, const char* answer) {
@@ -43,10 +50,12 @@ TEST(WorldEdges, OffTheScreenEveryPassReportsTheDrawThenBothSteps) {
   for (const Place& place : kPlaces) {
     for (const Case& c : cases) {
       if (c.column == 80 && place.entry == game::Entry::kForestPass) continue;  // the east edge
+      // The west crossing, which reports nothing.
+      if (c.column == 1 && place.entry == game::Entry::kEasternPass) continue;
       SCOPED_TRACE(std::string(place.name) + " " + c.key);
       game::Game game = place.make(c.row, c.column);
       console::HeadlessRun run(std::string(c.key) + " Yes Yes none Yes");
-      play_from(run, game, place.entry, quiet_forest_seed(1));
+      play_from(run, game, place.entry, place.seed);
       EXPECT_EQ(run.events(), (Events{error(place.draw_step, "Yes"), error(place.erase_step, "Yes"),
                                       error(place.draw_step, "Yes")}));
       // Nothing brings the hero back: the next pass's erase is refused again.
@@ -60,18 +69,16 @@ TEST(WorldEdges, NoEndsTheProgram) {
     SCOPED_TRACE(place.name);
     game::Game at_edge = place.make(1, 20);
     console::HeadlessRun draw_run("8 No");
-    play_from(draw_run, at_edge, place.entry, quiet_forest_seed(1));
+    play_from(draw_run, at_edge, place.entry, place.seed);
     EXPECT_EQ(draw_run.events(), Events{error(place.draw_step, "No")});
     EXPECT_EQ(draw_run.ending(), "exit 0");
     // Ended before the glyph was printed: the cursor still stands below the erase.
     EXPECT_EQ(draw_run.screen().cursor_row(), 2);
-    EXPECT_EQ(
-        draw_run.row_text(2),
-        std::string(place.entry == game::Entry::kForestPass ? kForestRows[1] : kVillageRows[1]));
+    EXPECT_EQ(draw_run.row_text(2), std::string(place.rows[1]));
 
     game::Game off = place.make(0, 20);
     console::HeadlessRun erase_run("No");
-    play_from(erase_run, off, place.entry, quiet_forest_seed(1));
+    play_from(erase_run, off, place.entry, place.seed);
     EXPECT_EQ(erase_run.events(), Events{error(place.erase_step, "No")});
     EXPECT_EQ(erase_run.ending(), "exit 0");
   }

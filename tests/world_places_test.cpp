@@ -48,10 +48,9 @@ TEST(WorldForest, CaveMouthOnlyMarksTheSubareaAndTheEndOfThePassEnters) {
   EXPECT_EQ(game.world.area, 1);
   EXPECT_EQ(game.hero.row, 6);
   EXPECT_EQ(game.hero.column, 20);
-  // Erased at (6,19) and drawn white over the mouth's "O"; no forest pass drew the picture again.
-  EXPECT_EQ(run.screen_text(),
-            forest_screen().put(21, 1, kStartStatusLine).glyph(6, 19).glyph(6, 20).text());
-  EXPECT_EQ(run.row_colours(6), colour_row('6', 40).replace(18, 2, "0f"));
+  // No forest pass came between: the cave is drawn at once, the hero erased on (6,20).
+  EXPECT_EQ(run.screen_text(), cave_screen().put(21, 1, kStartStatusLine).glyph(6, 20).text());
+  EXPECT_EQ(run.row_colours(6), colour_row('6', 40).replace(19, 1, "0"));
 }
 
 TEST(WorldForest, EastEdgeFromColumnForty) {
@@ -64,10 +63,12 @@ TEST(WorldForest, EastEdgeFromColumnForty) {
     EXPECT_EQ(game.world.subarea, 0);
     EXPECT_EQ(game.hero.row, row);
     EXPECT_EQ(game.hero.column, 1);
-    // The glyph drawn at column 41 stays: no erase ever comes to that cell.
-    ExpectedScreen expected = forest_screen().put(21, 1, kStartStatusLine);
-    if (row != 21) expected.glyph(row, 40).glyph(row, 41);
-    EXPECT_EQ(run.screen_text(), expected.text());
+    // The eastern pass erases the hero at column 1; the glyph drawn at column 41 stays, since
+    // no erase ever comes to that cell, and so does the blank left at column 40 below the map.
+    ExpectedScreen expected = eastern_screen().put(21, 1, kStartStatusLine).glyph(row, 1);
+    if (row > 20) expected.glyph(row, 40);
+    EXPECT_EQ(run.screen_text(), expected.glyph(row, 41).text());
+    EXPECT_EQ(run.row_colours(row)[0], '0');
     EXPECT_EQ(run.row_colours(row)[40], 'f');
   }
 }
@@ -162,7 +163,7 @@ TEST(WorldVillage, GateKeepsTheArea) {
   EXPECT_EQ(game.world.subarea, 0);
   EXPECT_EQ(game.hero.row, 11);
   EXPECT_EQ(game.hero.column, 10);
-  EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
+  EXPECT_EQ(run.screen_text(), eastern_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
 }
 
 TEST(WorldVillage, ElderSquareAfterTheHealIsJustACell) {

@@ -18,7 +18,7 @@ namespace world_test {
 using console::Number;
 
 // clang-format off
-// The two pictures as the player sees them, one string per screen row.
+// The pictures as the player sees them, one string per screen row.
 inline constexpr std::array<std::string_view, 20> kForestRows = {
     "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  //  1
     "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  //  2
@@ -62,6 +62,51 @@ inline constexpr std::array<std::string_view, 20> kVillageRows = {
     "TTTT                                TTTT",  // 18
     "TTTTTTTTTTTTTTTT       TTTTTTTTTTTTTTTTT",  // 19
     "TTTTTTTTTTTTTTTT--   --TTTTTTTTTTTTTTTTT",  // 20
+};
+inline constexpr std::array<std::string_view, 20> kCaveRows = {
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  //  1
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  //  2
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  //  3
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  //  4
+    "TTTT @   TTTTTTTT               TTTTTTTT",  //  5
+    "TTTT     TTTTTTTT O             TTTTTTTT",  //  6
+    "TTTTTTT  TTTTTTTTTTTTTTTTTTTT   TTT  TTT",  //  7
+    "TTTTTTT    TTTTTTTTTTTTTTTTTT   TTT @TTT",  //  8
+    "TTTTTTT    TTTTTTTTTTTTTTTTTT   TTT  TTT",  //  9
+    "TTTTTTTTT             TTTTTTT   TTT  TTT",  // 10
+    "TTTTTTTTT             TTTTTTT        TTT",  // 11
+    "TTTTTTTTT  TTTTTTTTT  TTTTTTT   TTTTTTTT",  // 12
+    "TTTTTTT    TTTTTTTTT  TTTTTTT   TTTTTTTT",  // 13
+    "TTTTTTT @  TTTTTTTTT  TTTTTTT   TTTTTTTT",  // 14
+    "TTTTTTTTTTTTTTTTTTTT            TTTTTTTT",  // 15
+    "TTTTTTTTTTTTTTT                 TTTTTTTT",  // 16
+    "TTTTTTTTTT          TTTTTTTTTT        TT",  // 17
+    "TTTTTTTTTT @      TTTTTTTTTTTT      @ TT",  // 18
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  // 19
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  // 20
+};
+// The blanks at the ends of rows 12-19 are drawn too.
+inline constexpr std::array<std::string_view, 20> kEasternRows = {
+    "TTTTTTTTTTTTTTTTTTTTTTT     TTTTTTTTTTTT",  //  1
+    "TTTTTTTTT       TTTTTTT==O==TTTTTTTTTTTT",  //  2
+    "TTTTTTT                         TTTTTTTT",  //  3
+    "TTTT                             TTTTTTT",  //  4
+    "TTTT        /-------\\             TTTTTT",  //  5
+    "TTT        |         \\            TTTTTT",  //  6
+    "TTT        |          \\            TTTTT",  //  7
+    "TT         |           |           TTTTT",  //  8
+    "TT         |           |            TTTT",  //  9
+    "T          |           |            TTTT",  // 10
+    "T          |           |             TTT",  // 11
+    "           |           \\                ",  // 12
+    "           |            \\               ",  // 13
+    "          /              \\              ",  // 14
+    "         /                \\             ",  // 15
+    " /------/                  \\            ",  // 16
+    "/                           |         # ",  // 17
+    "                            |           ",  // 18
+    "                             \\____      ",  // 19
+    "                                  \\_____",  // 20
 };
 // clang-format on
 
@@ -115,6 +160,16 @@ inline ExpectedScreen forest_screen(ExpectedScreen screen = {}) {
   return screen.put(6, 20, "O");
 }
 
+inline ExpectedScreen cave_screen(ExpectedScreen screen = {}) {
+  for (int r = 1; r <= 20; ++r) screen.put(r, 1, kCaveRows[r - 1]);
+  return screen;
+}
+
+inline ExpectedScreen eastern_screen(ExpectedScreen screen = {}) {
+  for (int r = 1; r <= 20; ++r) screen.put(r, 1, kEasternRows[r - 1]);
+  return screen;
+}
+
 inline ExpectedScreen village_screen(ExpectedScreen screen = {}) {
   for (int r = 1; r <= 20; ++r) screen.put(r, 1, kVillageRows[r - 1]);
   return screen.put(3, 26, "____").put(4, 25, "/##O#\\").glyph(6, 28);
@@ -140,6 +195,20 @@ inline game::Game forest_game(Number row, Number column) {
   game.world.subarea = 0;
   game.hero.row = row;
   game.hero.column = column;
+  return game;
+}
+// After the elder's heal, the only time the hero can be there: the eastern area, no sub-area.
+inline game::Game eastern_game(Number row, Number column) {
+  game::Game game = forest_game(row, column);
+  game.world.area = 2;
+  game.world.elder_scene_done = 1;
+  return game;
+}
+// The cave, entered from the forest.
+inline game::Game cave_game(Number row, Number column) {
+  game::Game game = forest_game(row, column);
+  game.world.subarea = 2;
+  game.world.elder_scene_done = 1;
   return game;
 }
 inline game::Game village_game(Number row, Number column) {
@@ -183,6 +252,54 @@ inline Number quiet_forest_seed(int count) {
     return true;
   });
 }
+
+// The first whole seed from 1 up whose rolls, one of each size in this order, start no fight in
+// any place: none of them is 26 to 29.
+inline Number quiet_seed(const std::vector<int>& sizes) {
+  for (int seed = 1;; ++seed) {
+    console::RandomSource source;
+    source.seed(static_cast<Number>(seed));
+    bool quiet = true;
+    for (int size : sizes) {
+      const long long roll = source.roll(size);
+      if (roll >= 26 && roll <= 29) quiet = false;
+    }
+    if (quiet) return static_cast<Number>(seed);
+  }
+}
+
+// What a battle finds in the enemy slots and the rewards.
+struct Fight {
+  std::array<game::EnemySlot, 3> enemies;
+  Number exp_reward = 0;
+  Number gold_reward = 0;
+  bool operator==(const Fight&) const = default;
+};
+
+// One pass of `pass` on `game` whose key "6" rolls `roll` of `size`: what the slots and rewards
+// then hold. Slot 3 comes in holding the ambush's last ASSASIN, slots 1 and 2 other numbers; a
+// battle stops the run at its first question, before any blow.
+inline Fight fight_after_roll(game::Game game, game::Entry (*pass)(game::Game&, console::Console&),
+                              int size, long long roll) {
+  const Number seed = find_seed(size, 1, [&](const auto& rolls) { return rolls[0] == roll; });
+  game.battle.enemies = {
+      game::EnemySlot{"", 1, 2, 3}, {"TOP NINJA", 55, 18, 12}, {"ASSASIN", 40, 15, 8}};
+  game.battle.exp_reward = 99;
+  game.battle.gold_reward = 98;
+  console::HeadlessRun run("6");
+  run.play([&](console::Console& con) {
+    con.seed_random(seed);
+    pass(game, con);
+  });
+  return {game.battle.enemies, game.battle.exp_reward, game.battle.gold_reward};
+}
+
+// What fight_after_roll's slots hold once the pass has cleared them: the names stay.
+inline const game::EnemySlot kCleared1{"", 0, 0, 0};
+inline const game::EnemySlot kCleared2{"TOP NINJA", 0, 0, 0};
+inline const game::EnemySlot kCleared3{"ASSASIN", 0, 0, 0};
+// A roll that matches no row: the rewards stay as the last encounter left them.
+inline const Fight kNoFight{{kCleared1, kCleared2, kCleared3}, 99, 98};
 
 // How many values the console's random source has given since it was seeded with `seed`. Takes
 // one more value to find out.
