@@ -85,8 +85,9 @@ class Console {
   Number time_of_day();
   void seed_random(Number seed) { random_.seed(seed); }
   Number random() { return random_.next(); }
-  // floor(random x n), computed exactly.
+  // floor(random x n), computed exactly, also for a bound of 0 or below.
   Number roll(int n) { return static_cast<Number>(random_.roll(n)); }
+  Number roll(Number bound) { return static_cast<Number>(random_.roll(bound)); }
 
   // Shows "Press any key to continue" on row 30, waits for a new key and ends the program.
   [[noreturn]] void program_end();

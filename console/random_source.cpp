@@ -1,6 +1,7 @@
 #include "console/random_source.h"
 
 #include <bit>
+#include <cmath>
 
 namespace console {
 
@@ -28,7 +29,13 @@ float RandomSource::next() {
 
 long long RandomSource::roll(int n) {
   step();
-  return (static_cast<long long>(state_) * n) >> 24;  // floor(state / 2^24 * n)
+  // floor(state / 2^24 * n); the shift of a negative product rounds down too.
+  return (static_cast<long long>(state_) * n) >> 24;
+}
+
+double RandomSource::roll(float bound) {
+  step();
+  return std::floor(static_cast<double>(state_) * static_cast<double>(bound) / 16777216.0);
 }
 
 }  // namespace console

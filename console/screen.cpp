@@ -51,8 +51,11 @@ void Screen::put_item(std::string_view text) {
 }
 
 void Screen::next_zone() {
+  // From column 57 on the last zone ends at column 80 itself, unpainted, so an item after it can
+  // still stand there; a move from column 80 paints it and leaves the next item a row down.
   put_char(' ');
-  while (!wrap_pending_ && column_ != 15 && column_ != 29 && column_ != 43 && column_ != 57) {
+  while (!wrap_pending_ && column_ != 15 && column_ != 29 && column_ != 43 && column_ != 57 &&
+         column_ != kColumns) {
     put_char(' ');
   }
 }

@@ -57,8 +57,8 @@ class Screen {
   // One print item: ends the line first when the item would run past column 80 and the cursor
   // is not at column 1.
   void put_item(std::string_view text);
-  // The comma of a print: at least one blank, then blanks up to column 15, 29, 43 or 57; after
-  // column 57 up to column 80.
+  // The comma of a print: at least one blank, then blanks up to column 15, 29, 43 or 57; from
+  // column 57 on, blanks up to column 79 and the cursor to column 80.
   void next_zone();
   // Ends the line: next row, column 1; on rows 29 and 30 rows 2-29 move up and row 29 is cleared.
   void line_end();

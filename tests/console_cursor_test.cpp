@@ -59,6 +59,9 @@ TEST(ConsoleCursor, PositionsAreRoundedAndRefusedOutsideTheScreen) {
       {5, 0.4f, true, 3, 7},
       {1e20f, 1, true, 3, 7},
       {5, -1e20f, true, 3, 7},
+      {0, 0, true, 3, 7},  // refused in both: one report
+      {31, 81, true, 3, 7},
+      {-2, 100, true, 3, 7},
       {12, std::nullopt, false, 12, 7},  // the row alone keeps the column
       {2.5f, std::nullopt, false, 2, 7},
       {30.5f, std::nullopt, false, 30, 7},

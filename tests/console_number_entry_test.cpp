@@ -314,6 +314,38 @@ TEST(ConsoleNumberEntry, ARunStoppedInAnEntryShowsTheLineSoFar) {
   EXPECT_EQ(run.row_text(1), "N? 105");
   EXPECT_EQ(run.screen().cursor_row(), 1);
   EXPECT_EQ(run.screen().cursor_column(), 7);
+  EXPECT_TRUE(run.screen().block_cursor());
+}
+
+TEST(ConsoleNumberEntry, EnterTakesTheBlockCursorAway) {
+  bool shown_before = true;
+  HeadlessRun run("3 Enter");
+  run.play([&](Console& con) {
+    con.screen_mode();
+    shown_before = con.screen().block_cursor();
+    (void)con.input_number("N");
+    halt(con);
+  });
+  EXPECT_FALSE(shown_before);
+  EXPECT_EQ(run.row_text(1), "N? 3");
+  EXPECT_FALSE(run.screen().block_cursor());
+}
+
+// A key with a two-character code is ignored whole, also when its scan code is a digit's
+// character code: Alt+B, Alt+N and Alt+M give 48, 49 and 50.
+TEST(ConsoleNumberEntry, ExtendedKeysAreNotTypedEvenWhenTheirScanCodeReadsAsADigit) {
+  std::vector<console::ScriptToken> tokens = console::parse_script("x x 7 x Enter");
+  tokens[0].keys = {console::Key::scan(49)};
+  tokens[1].keys = {console::Key::scan(48), console::Key::scan(50)};
+  tokens[3].keys = {console::Key::scan(57)};
+  console::HeadlessBackend backend(tokens, 0);
+  Console con(backend);
+  con.screen_mode();
+  const Number got = con.input_number("N");
+  EXPECT_EQ(got, 7);
+  EXPECT_EQ(con.screen().cell(1, 4).ch, '7');
+  EXPECT_EQ(con.screen().cell(1, 5).ch, ' ');
+  EXPECT_EQ(con.screen().cursor_row(), 2);
 }
 
 }  // namespace

@@ -128,4 +128,37 @@ TEST(ConsoleRandom, RollsAreTheFloorOfTheExactProduct) {
   }
 }
 
+// The battle's flight rolls with a bound that is a sum of hit points: 0, negative, or any
+// single-precision value. Each is checked against floor(s x p / (q x 2^24)) in whole numbers.
+TEST(ConsoleRandom, RollsTakeBoundsOfSinglePrecisionOfEitherSign) {
+  struct Bound {
+    long long p, q;  // the bound p / q
+  };
+  const Bound bounds[] = {{-4, 1}, {-1, 1},  {0, 1}, {1, 1},  {25, 1},
+                          {40, 1}, {-75, 1}, {5, 2}, {-5, 2}, {16777215, 1}};
+  for (const Bound& b : bounds) {
+    const Number bound = static_cast<Number>(b.p) / static_cast<Number>(b.q);
+    SCOPED_TRACE(std::to_string(bound));
+    std::vector<Number> rolled;
+    HeadlessRun run("");
+    run.play([&](Console& con) {
+      con.seed_random(1000.0f);
+      for (int i = 0; i < 50; ++i) rolled.push_back(con.roll(bound));
+    });
+    std::uint32_t s = seeded_state(1000.0f, console::RandomSource::kUnseeded);
+    ASSERT_EQ(rolled.size(), 50u);
+    for (Number value : rolled) {
+      s = next_state(s);
+      const long long top = static_cast<long long>(s) * b.p;
+      const long long below = b.q * static_cast<long long>(kModulus);
+      long long expected = top / below;
+      if (top % below != 0 && top < 0) --expected;  // round down, not towards 0
+      EXPECT_EQ(value, static_cast<Number>(expected));
+      if (b.p < 0) {
+        EXPECT_LT(value, 0);  // no state of this run is 0
+      }
+    }
+  }
+}
+
 }  // namespace
