@@ -10,6 +10,7 @@
 
 #include "console/headless.h"
 #include "console/random_source.h"
+#include "game/battle.h"
 #include "game/game.h"
 #include "game/state.h"
 
@@ -301,16 +302,107 @@ inline const game::EnemySlot kCleared3{"ASSASIN", 0, 0, 0};
 // A roll that matches no row: the rewards stay as the last encounter left them.
 inline const Fight kNoFight{{kCleared1, kCleared2, kCleared3}, 99, 98};
 
-// How many values the console's random source has given since it was seeded with `seed`. Takes
-// one more value to find out.
-inline int draws_since_seed(console::Console& con, Number seed) {
-  const Number next = con.random();
+// Where a test starts the random source: seeded with `seed`, then `skip` values drawn.
+struct RandomStart {
+  Number seed = 1;
+  long long skip = 0;
+};
+
+inline console::RandomSource random_at(RandomStart start) {
+  console::RandomSource source;
+  source.seed(start.seed);
+  for (long long i = 0; i < start.skip; ++i) source.next();
+  return source;
+}
+
+inline void start_random(console::Console& con, RandomStart start) {
+  con.seed_random(start.seed);
+  for (long long i = 0; i < start.skip; ++i) (void)con.random();
+}
+
+// One draw floor(random x bound) that a test needs to come out in a certain way.
+struct Draw {
+  Number bound;
+  std::function<bool(double)> fits;  // empty: any roll will do
+};
+inline Draw roll_of(Number bound, Number value) {
+  return {bound, [value](double roll) { return roll == static_cast<double>(value); }};
+}
+inline Draw any_roll(Number bound) {
+  return {bound, {}};
+}
+// Hit rolls of a blow: 0 to 14.
+inline Draw hit(Number value) {
+  return roll_of(15, value);
+}
+inline Draw any_hit() {
+  return any_roll(15);
+}
+// Neither a miss (0) nor a critical hit (14).
+inline Draw plain_hit() {
+  return {15, [](double roll) { return roll > 0 && roll < 14; }};
+}
+
+inline bool draws_fit(console::RandomSource source, const std::vector<Draw>& draws) {
+  for (const Draw& draw : draws) {
+    const double roll = source.roll(draw.bound);
+    if (draw.fits && !draw.fits(roll)) return false;
+  }
+  return true;
+}
+
+// The first place after seeding with `seed` where the next draws come out as `draws` say. The
+// generator runs through all 2^24 states, so every pattern is found.
+inline RandomStart find_draws(const std::vector<Draw>& draws, Number seed = 1) {
   console::RandomSource source;
   source.seed(seed);
+  for (long long skip = 0;; ++skip) {
+    if (draws_fit(source, draws)) return {seed, skip};
+    source.next();
+  }
+}
+
+// The first whole time of day from 0 whose seed, as the game takes it from the clock, makes the
+// first draws of a run from the game's very start come out as `draws` say.
+inline double time_for_draws(const std::vector<Draw>& draws) {
+  for (int t = 0;; ++t) {
+    console::HeadlessRun clock("", t);
+    console::RandomSource source;
+    source.seed(clock.console().time_of_day());
+    if (draws_fit(source, draws)) return t;
+  }
+}
+
+// How many values the console's random source has given since `start`. Takes one more value to
+// find out.
+inline int draws_since(console::Console& con, RandomStart start) {
+  const Number next = con.random();
+  console::RandomSource source = random_at(start);
   for (int count = 0; count < 1000; ++count) {
     if (source.next() == next) return count;
   }
   return -1;
+}
+
+// The same since the console was seeded with `seed`.
+inline int draws_since_seed(console::Console& con, Number seed) {
+  return draws_since(con, {seed, 0});
+}
+
+// The starting hero against `enemies`, the rewards left at 0.
+inline game::Game battle_game(const std::array<game::EnemySlot, 3>& enemies) {
+  game::Game game = starting_game();
+  game.battle.enemies = enemies;
+  return game;
+}
+
+// Plays one battle on `game` from its first round, the random source at `start`. The run ends
+// with "exit 0" when the battle returns.
+inline void play_battle(console::HeadlessRun& run, game::Game& game, RandomStart start) {
+  run.play([&](console::Console& con) {
+    start_random(con, start);
+    game::run_battle(game, con);
+  });
 }
 
 }  // namespace world_test
