@@ -65,6 +65,7 @@ void visit_castle_town(Game& game, console::Console& con, const CastleTown& town
     con.clear_screen();
     // The name stands at the next print zone: column 15 for any gold of up to six digits.
     con.print("GOLD-", hero.gold, console::zone, town.name);
+    // Move keys pressed while walking onto the square are already waiting: they are typed here.
     choice = con.input_number(town_menu);
     // The inn looks at the gold alone: at full hit points it still takes its price.
     if (choice == 1 && can_pay(hero, inn_price)) {
@@ -75,13 +76,16 @@ void visit_castle_town(Game& game, console::Console& con, const CastleTown& town
     if (choice == 3) visit_guild(game, con);
     if (choice == 4) break;
   }
-  // One row above the square, so the next pass does not open the town again.
+  // One row above the square, so the next pass does not open the town again. That pass redraws
+  // only the picture and the status line (recomputing the totals of new gear), so the end of the
+  // menu line stays right of the picture.
   hero.row -= 1;
 }
 
 void visit_arms_shop(Game& game, console::Console& con, const CastleTown& town) {
   Hero& hero = game.hero;
   for (const ArmsOffer& offer : town.arms) con.print(offer.text);
+  // 4 here is an offer like the others, not the way out.
   const Number choice = game.input.item_choice = con.input_number("BUY WHAT-");
   for (int number : town.arms_test_order) {
     const ArmsOffer& offer = town.arms[static_cast<std::size_t>(number - 1)];

@@ -25,6 +25,7 @@ void visit_guild(Game& game, console::Console& con) {
       store_item(game, offer.name);
     }
   }
+  // Nothing is printed, not even for a lost item; the next header shows the gold.
 }
 
 }  // namespace game

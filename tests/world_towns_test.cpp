@@ -2,6 +2,7 @@
 // answers that choose nothing, and the way out onto the forest.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -182,8 +183,11 @@ TEST(WorldTowns, GoldEqualToThePriceBuysAndOneLessDoesNot) {
       Hero expected = game.hero;
       if (gold == c.price) {
         expected.gold = 0;
-        if (c.slot) expected.*c.slot = c.gear;
-        if (!c.slot) expected.items[0] = c.item;
+        if (c.slot) {
+          expected.*c.slot = c.gear;
+        } else {
+          expected.items[0] = c.item;
+        }
       }
       console::HeadlessRun run(std::string(c.shop) + " Enter " + c.number + " Enter");
       visit(run, game, *c.town);
@@ -281,6 +285,168 @@ TEST(WorldTowns, APurchaseReplacesWhateverIsWorn) {
     // The town leaves the totals to the next map pass.
     EXPECT_EQ(game.hero.attack_total, 13);
     EXPECT_EQ(game.hero.defence_total, 8);
+  }
+}
+
+TEST(WorldTowns, GuildFillsTheLowestFreeSlot) {
+  using Slots = std::array<std::string, 5>;
+  struct Case {
+    const char* name;
+    Slots before;
+    Number gold;
+    const char* script;
+    Slots after;
+    Number gold_after;
+  };
+  const Case cases[] = {
+      {"five purchases in turn, the sixth lost",
+       {},
+       300,
+       "3 Enter 1 Enter 3 Enter 2 Enter 3 Enter 1 Enter 3 Enter 3 Enter 3 Enter 1 Enter "
+       "3 Enter 1 Enter",
+       {"MEDICINE", "BODY HEALER", "MEDICINE", "SMOKE BOMB", "MEDICINE"},
+       300 - 8 - 80 - 8 - 100 - 8 - 8},
+      {"slot 2 freed in battle",
+       {"MEDICINE", "", "SMOKE BOMB", "MEDICINE", "PASSWORD"},
+       80,
+       "3 Enter 2 Enter",
+       {"MEDICINE", "BODY HEALER", "SMOKE BOMB", "MEDICINE", "PASSWORD"},
+       0},
+      {"all five taken: the gold goes, the item is lost",
+       {"MEDICINE", "MEDICINE", "BODY HEALER", "SMOKE BOMB", "PASSWORD"},
+       8,
+       "3 Enter 1 Enter",
+       {"MEDICINE", "MEDICINE", "BODY HEALER", "SMOKE BOMB", "PASSWORD"},
+       0},
+      {"4 is no offer", {}, 500, "3 Enter 4 Enter", {}, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::Game game = town_game(mikawa_castle, c.gold);
+    game.hero.items = c.before;
+    console::HeadlessRun run(c.script);
+    visit(run, game, mikawa_castle);
+    EXPECT_EQ(run.ending(), "stopped at number entry");
+    EXPECT_EQ(game.hero.items, c.after);
+    EXPECT_EQ(game.hero.gold, c.gold_after);
+  }
+}
+
+TEST(WorldTowns, AnswersCompareAsNumbers) {
+  const std::string arms_shop = std::string(kMenu);
+  struct Case {
+    const char* script;
+    const game::CastleTown* town;
+    std::vector<std::string> lines;  // the screen where the next answer is asked
+    Number gold_after;
+  };
+  const Case cases[] = {
+      // 2.0 is the arms shop.
+      {"2.0 Enter",
+       &ise_castle,
+       {"GOLD- 150     ISE CASTLE", std::string(kMenu) + "2.0", "1)NINJA GARB   O7   $32",
+        "2)HELMET       ^4   $50", "3)HARD HAT     ^5   $95", "4)SWORD        !10  $100",
+        "5)MACE         !13  $150", "6)NINJATO      !16  $210", "7)LIGHT MAIL   O16  $320",
+        "8)KURAGUAMA    !22  $380", "9)STEEL HELMET ^10  $380", "BUY WHAT-? "},
+       150},
+      // Answers that choose nothing show the menu again on a cleared screen.
+      {"2.5 Enter", &ise_castle, {"GOLD- 150     ISE CASTLE", kMenu}, 150},
+      {"0 Enter", &ise_castle, {"GOLD- 150     ISE CASTLE", kMenu}, 150},
+      {"Enter", &ise_castle, {"GOLD- 150     ISE CASTLE", kMenu}, 150},
+      {"-1 Enter", &mikawa_castle, {"GOLD- 150     MIKAWA CASTLE", kMenu}, 150},
+      {"5 Enter", &mikawa_castle, {"GOLD- 150     MIKAWA CASTLE", kMenu}, 150},
+      {"1.5 Enter", &mikawa_castle, {"GOLD- 150     MIKAWA CASTLE", kMenu}, 150},
+      // At "BUY WHAT-" 4 is an offer, not the way out: SWORD here, STEEL HELMET (too dear) there.
+      {"2 Enter 4 Enter", &ise_castle, {"GOLD- 50      ISE CASTLE", kMenu}, 50},
+      {"2 Enter 4 Enter", &mikawa_castle, {"GOLD- 150     MIKAWA CASTLE", kMenu}, 150},
+      {"2 Enter 0 Enter", &ise_castle, {"GOLD- 150     ISE CASTLE", kMenu}, 150},
+      {"2 Enter 10 Enter", &ise_castle, {"GOLD- 150     ISE CASTLE", kMenu}, 150},
+      {"2 Enter 9 Enter", &mikawa_castle, {"GOLD- 150     MIKAWA CASTLE", kMenu}, 150},
+      {"2 Enter 1.5 Enter", &ise_castle, {"GOLD- 150     ISE CASTLE", kMenu}, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.town->name) + ": " + c.script);
+    game::Game game = town_game(*c.town, 150);
+    console::HeadlessRun run(c.script);
+    visit(run, game, *c.town);
+    EXPECT_EQ(run.ending(), "stopped at number entry");
+    EXPECT_EQ(run.screen_text(), rows(c.lines).text());
+    EXPECT_EQ(game.hero.gold, c.gold_after);
+    EXPECT_EQ(game.hero.row, c.town->square.row);
+  }
+}
+
+TEST(WorldTowns, FourLeavesOneRowAboveTheSquare) {
+  for (const game::CastleTown* town : {&ise_castle, &mikawa_castle}) {
+    for (const char* answer : {"4", "4.0", "4E0"}) {
+      SCOPED_TRACE(std::string(town->name) + ": " + answer);
+      game::Game game = town_game(*town, 50);
+      game::Game expected = game;
+      expected.hero.row = town->square.row - 1;
+      expected.input.menu_choice = 4;
+      console::HeadlessRun run(std::string(answer) + " Enter");
+      visit(run, game, *town);
+      // The town step is over: back in the calling pass.
+      EXPECT_EQ(run.ending(), "exit 0");
+      EXPECT_EQ(game, expected);
+      // The last menu stays on the screen, the cursor below it.
+      EXPECT_EQ(run.screen_text(),
+                rows({"GOLD- 50", std::string(kMenu) + answer}).put(1, 15, town->name).text());
+      EXPECT_EQ(run.screen().cursor_row(), 3);
+      EXPECT_EQ(run.screen().cursor_column(), 1);
+    }
+  }
+}
+
+// Through the forest: a step onto the square, a helmet bought, and the next pass.
+TEST(WorldTowns, LeavingIseCastleForTheForest) {
+  game::Game game = forest_game(18, 33);
+  console::HeadlessRun run("2 2 Enter 2 Enter 1 Enter 4 Enter none");
+  game.hero.hp = 5;
+  game.hero.gold = 60;
+  play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  EXPECT_EQ(game.hero.row, 18);
+  EXPECT_EQ(game.hero.column, 33);
+  EXPECT_EQ(game.hero.helmet, (game::Gear{"HELMET", 4}));
+  EXPECT_EQ(game.hero.gold, 0);
+  EXPECT_EQ(game.world.area, 1);
+  EXPECT_EQ(game.world.subarea, 0);
+  // The menu line's end and the answer stay right of the picture; the helmet counts in the
+  // defence total, and the inn's hit points show.
+  EXPECT_EQ(run.screen_text(),
+            forest_screen()
+                .put(2, 41, "EAVE? 4")
+                .put(21, 1, "DARVIK     ¥ 25 / 25      ! 13      O 12      * 10 / 10      L 1 ")
+                .glyph(18, 33)
+                .text());
+}
+
+TEST(WorldTowns, MoveKeysTypedAheadAreTheFirstDigitsOfTheMenuAnswer) {
+  struct Case {
+    const char* script;
+    const char* typed;  // what the menu line shows after its prompt
+    int row;            // a row below the menu
+    const char* text;   // and what it shows
+  };
+  const Case cases[] = {
+      // The second "2" was pressed while walking onto the square: the arms shop.
+      {"2 +2 Enter", "2", 12, "BUY WHAT-?"},
+      // Three keys pressed ahead: the first moves, the other two wait as the answer's digits.
+      {"+2 +2 +6", "26", 3, ""},
+      // A number cannot go on after a leading 0: the 8 is dropped.
+      {"2 +0 +8", "0", 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    game::Game game = forest_game(18, 33);
+    console::HeadlessRun run(c.script);
+    play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+    EXPECT_EQ(run.ending(), "stopped at number entry");
+    EXPECT_EQ(game.hero.row, 19);
+    EXPECT_EQ(run.row_text(1), "GOLD- 50      ISE CASTLE");
+    EXPECT_EQ(run.row_text(2), std::string(kMenu) + c.typed);
+    EXPECT_EQ(run.row_text(c.row), c.text);
   }
 }
 
