@@ -194,6 +194,59 @@ TEST(WorldCave, Finds) {
   }
 }
 
+TEST(WorldCave, AFightOnTheWayToAFindComesFirstAndIsThePassOnlyOne) {
+  struct Case {
+    const char* what;
+    int row, column;
+    const char* key;
+    std::vector<Draw> draws;
+    Slots items;
+    const char* battle;
+    ExpectedScreen screen;
+    Slots items_after;
+  };
+  const Case cases[] = {
+      // One GIANT RAT, beaten by a critical hit: the victory leaves the target 1, which matches
+      // none of the later rows.
+      {"medicine after a victory",
+       17,
+       12,
+       "2",
+       {roll_of(50, 28), hit(14)},
+       {},
+       "1 Enter 1 Enter wait Shift",
+       cave_screen().glyph(18, 12).put(1, 50, "GIANT RAT 12").put(25, 1, "YOU FOUND A MEDICINE!"),
+       {"MEDICINE"}},
+      // Two GIANT CENTEPEDEs, left by the smoke bomb of slot 3, which takes the password: the
+      // bomb leaves 0. The end of the item list stands beside the picture.
+      {"password after a smoke bomb",
+       5,
+       7,
+       "4",
+       {roll_of(50, 26)},
+       {"MEDICINE", "MEDICINE", "SMOKE BOMB"},
+       "2 Enter 3 Enter",
+       cave_screen()
+           .glyph(5, 6)
+           .put(1, 50, "GIANT CENTEPEDE 14")
+           .put(3, 50, "GIANT CENTEPEDE 14")
+           .put(11, 41, "  5)")
+           .put(25, 1, "YOU FOUND THE PASSWORD!"),
+       {"MEDICINE", "MEDICINE", "PASSWORD"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::Game game = cave_game(c.row, c.column);
+    game.hero.items = c.items;
+    console::HeadlessRun run(std::string(c.key) + " " + c.battle);
+    play_from(run, game, game::Entry::kCaveLoop, find_draws(c.draws));
+    // No second battle: the next cave pass's key poll.
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(run.screen_text(), ExpectedScreen(c.screen).put(21, 1, kStartStatusLine).text());
+    EXPECT_EQ(game.hero.items, c.items_after);
+  }
+}
+
 TEST(WorldCave, TheMedicineMessageCoversThePasswordsButItsLastTwoLetters) {
   // The password, then down the west side and along row 18 to the medicine, no fight between.
   const std::string script = "4 " + repeat("2", 13) + repeat("6", 6);

@@ -73,6 +73,25 @@ TEST(WorldEastern, WestCrossingToTheForestsColumnForty) {
   }
 }
 
+TEST(WorldEastern, AFightFromThisAreasTableBeforeTheWestCrossing) {
+  // Roll 27 is a SOSHU RAPA here (an ARMED BANDIT in the forest); the smoke bomb leaves it.
+  game::Game game = eastern_game(12, 1);
+  game.hero.items = {"SMOKE BOMB"};
+  console::HeadlessRun run("4 2 Enter 1 Enter");
+  play_from(run, game, game::Entry::kEasternPass, find_draws({roll_of(60, 27)}));
+  EXPECT_TRUE(run.events().empty());
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  EXPECT_EQ(game.world.area, 1);
+  EXPECT_EQ(game.hero.column, 40);
+  EXPECT_EQ(game.hero.items[0], "");
+  // The battle's enemy line stays beside the forest.
+  EXPECT_EQ(run.screen_text(), forest_screen()
+                                   .put(21, 1, kStartStatusLine)
+                                   .glyph(12, 40)
+                                   .put(1, 50, "SOSHU RAPA 25")
+                                   .text());
+}
+
 TEST(WorldEastern, CellsThatDoNothing) {
   struct Case {
     int row, column;

@@ -254,21 +254,6 @@ inline Number quiet_forest_seed(int count) {
   });
 }
 
-// The first whole seed from 1 up whose rolls, one of each size in this order, start no fight in
-// any place: none of them is 26 to 29.
-inline Number quiet_seed(const std::vector<int>& sizes) {
-  for (int seed = 1;; ++seed) {
-    console::RandomSource source;
-    source.seed(static_cast<Number>(seed));
-    bool quiet = true;
-    for (int size : sizes) {
-      const long long roll = source.roll(size);
-      if (roll >= 26 && roll <= 29) quiet = false;
-    }
-    if (quiet) return static_cast<Number>(seed);
-  }
-}
-
 // What a battle finds in the enemy slots and the rewards.
 struct Fight {
   std::array<game::EnemySlot, 3> enemies;
@@ -371,6 +356,31 @@ inline double time_for_draws(const std::vector<Draw>& draws) {
     source.seed(clock.console().time_of_day());
     if (draws_fit(source, draws)) return t;
   }
+}
+
+// A roll of the maps that starts no fight in any place: not 26 to 29.
+inline Draw no_fight(Number size) {
+  return {size, [](double roll) { return roll < 26 || roll > 29; }};
+}
+
+// The first whole seed from 1 up whose rolls, one of each size in this order, start no fight.
+inline Number quiet_seed(const std::vector<int>& sizes) {
+  std::vector<Draw> draws;
+  for (int size : sizes) draws.push_back(no_fight(static_cast<Number>(size)));
+  for (int seed = 1;; ++seed) {
+    console::RandomSource source;
+    source.seed(static_cast<Number>(seed));
+    if (draws_fit(source, draws)) return static_cast<Number>(seed);
+  }
+}
+
+// Plays the chain of passes from `entry` on `game`, the random source at `start`.
+inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry entry,
+                      RandomStart start) {
+  run.play([&](console::Console& con) {
+    start_random(con, start);
+    game::run_from(game, con, entry);
+  });
 }
 
 // How many values the console's random source has given since `start`. Takes one more value to
