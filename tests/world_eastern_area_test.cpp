@@ -92,6 +92,29 @@ TEST(WorldEastern, AFightFromThisAreasTableBeforeTheWestCrossing) {
                                    .text());
 }
 
+TEST(WorldEastern, MikawaCastleFromEverySide) {
+  struct Case {
+    int row, column;
+    const char* key;
+  };
+  const Case cases[] = {{16, 39, "2"}, {18, 39, "8"}, {17, 38, "6"}, {17, 40, "4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    game::Game game = eastern_game(c.row, c.column);
+    console::HeadlessRun run(std::string(c.key) + " 4 Enter none");
+    play_from(run, game, game::Entry::kEasternPass, quiet_seed({60}));
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(game.hero.row, 16);
+    EXPECT_EQ(game.hero.column, 39);
+    EXPECT_EQ(game.world.area, 2);
+    EXPECT_EQ(game.world.subarea, 0);
+    // A new eastern pass one row above the square; the town's menu line ends beside the map.
+    EXPECT_EQ(
+        run.screen_text(),
+        eastern_screen().put(2, 41, "EAVE? 4").put(21, 1, kStartStatusLine).glyph(16, 39).text());
+  }
+}
+
 TEST(WorldEastern, CellsThatDoNothing) {
   struct Case {
     int row, column;
