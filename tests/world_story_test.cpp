@@ -1,0 +1,222 @@
+// The village's story: the elder's words, the ambush, the defeat and the heal that opens the
+// gate, played from the game's start; a won ambush that starts again; and a fight lost on the
+// game's very first forest pass.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/headless.h"
+#include "game/game.h"
+#include "tests/world_support.h"
+
+namespace {
+
+using namespace world_test;
+
+std::string times(int count, const std::string& token) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += token + " ";
+  return out;
+}
+
+// From the game's start, the clock at `time`.
+void play_game(console::HeadlessRun& run, game::Game& game) {
+  run.play([&](console::Console& con) { game::begin_game(game, con); });
+}
+
+const std::string kElderLine1 =
+    "ELDER: DARVIK, YOU HAVE LEARNED WELL. BUT YOU HAVE MUCH LEFT TO LEARN.";
+const std::string kElderLine2 =
+    "       BUT NOW VOR KAGRIMON HAS RISEN FORCES AGAINST US. YOU MUST FLEE AND";
+const std::string kElderLine3 =
+    "       GOTO THE CAVE IN THE NORTH TO GET THE PASSWORD TO TRAIN AGAINST VOR.";
+const std::string kElderLine4 =
+    "       ITS TOO LATE! HURRY, VOR'S FORCES HAVE ALREADY ARRIVED! GO NOW!";
+const std::string kDefeatLine1 = "TOP NINJA: LETS FINISH HIM OFF.......";
+const std::string kDefeatLine2 = "VOR NINJA: WAIT, MURTEK BELNO HAS REBELED AGAINST KAGRIMON.";
+const std::string kDefeatLine3 =
+    "TOP NINJA: HE DID DID HE. WE BETTER LEAVE THIS IGA FOR LATER.....";
+const std::string kDefeatLine4 =
+    "ELDER: I WILL HEAL YOU ONE LAST TIME. YOUR ON YOUR OWN NOW. GET THE PASSWORD!";
+
+ExpectedScreen ambush_screen(const std::string& hero_line) {
+  return ExpectedScreen()
+      .put(1, 1, hero_line)
+      .put(1, 50, "TOP NINJA 55")
+      .put(3, 50, "ASSASIN 40")
+      .put(5, 50, "ASSASIN 40");
+}
+
+// The first forest pass takes no key; the hero walks from (15,20) up to row 6 and right onto the
+// elder at (6,28). The keys that end the scene's three pauses and its wait (3, Enter, 3, Enter)
+// are the ambush's first two command answers. Those two rounds choose no command; the six enemy
+// blows (10, 7, 7, then 10, 7, 7) take 25 hit points to -23, and the third round returns. The
+// keys that end the defeat scene's pauses move the hero after the heal, down to the open gate.
+TEST(WorldStory, FromTheStartThroughTheAmbushAndTheHealIntoTheForest) {
+  const double time = time_for_draws(std::vector<Draw>(6, plain_hit()));
+  const std::string walk = "none " + times(9, "8") + times(8, "6");
+  const std::string scene = walk + "3 Enter 3 Enter ";
+  const std::string two_rounds = scene + times(6, "wait");
+  const std::string healed = two_rounds + times(15, "2") + "none";
+
+  {
+    console::HeadlessRun run(walk + "3 Enter 3", time);
+    game::Game game;
+    play_game(run, game);
+    EXPECT_EQ(run.ending(), "stopped at key wait");
+    // The hero's erased glyph stays in the text of (6,27), in colour 0.
+    EXPECT_EQ(run.screen_text(), village_screen()
+                                     .glyph(6, 27)
+                                     .put(21, 1, kStartStatusLine)
+                                     .put(25, 1, kElderLine1)
+                                     .put(26, 1, kElderLine2)
+                                     .put(27, 1, kElderLine3)
+                                     .put(28, 1, kElderLine4)
+                                     .text());
+    EXPECT_EQ(run.row_colours(6)[27], 'f');  // the hero, drawn over the elder
+    for (int row = 25; row <= 28; ++row)
+      EXPECT_EQ(run.row_colours(row).substr(0, 70), std::string(70, 'f'));
+  }
+  {
+    // Round 2's answer was typed during the scene; the run stops in its last blow's pause.
+    console::HeadlessRun run(scene + times(5, "wait"), time);
+    game::Game game;
+    play_game(run, game);
+    EXPECT_EQ(run.ending(), "stopped at pause");
+    EXPECT_EQ(run.screen_text(), ambush_screen("DARVIK   1 / 25    10 / 10")
+                                     .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE3")
+                                     .put(11, 1, "YOU WERE HIT 10")
+                                     .put(12, 1, "YOU WERE HIT 7")
+                                     .put(13, 1, "YOU WERE HIT 7")
+                                     .text());
+  }
+  {
+    // The third round shows the hero at -23 and returns; the defeat scene runs under it.
+    console::HeadlessRun run(two_rounds + "2 2 2", time);
+    game::Game game;
+    play_game(run, game);
+    EXPECT_EQ(run.ending(), "stopped at pause");
+    EXPECT_EQ(run.screen_text(), ambush_screen("DARVIK  -23 / 25    10 / 10")
+                                     .put(25, 1, kDefeatLine1)
+                                     .put(26, 1, kDefeatLine2)
+                                     .put(27, 1, kDefeatLine3)
+                                     .put(28, 1, kDefeatLine4)
+                                     .text());
+    EXPECT_EQ(game.world.elder_scene_done, 0);
+  }
+
+  console::HeadlessRun run(healed, time);
+  game::Game game;
+  play_game(run, game);
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  EXPECT_EQ(game.world.elder_scene_done, 1);
+  EXPECT_EQ(game.hero.hp, 25);
+  EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{"MEDICINE", "MEDICINE", "", "", ""}));
+  // Out of the gate at (21,28) and into the forest at (11,10), two forest passes on.
+  EXPECT_EQ(game.world.subarea, 0);
+  EXPECT_EQ(game.hero.row, 11);
+  EXPECT_EQ(game.hero.column, 10);
+  EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
+
+  // darvik-replay plays the same run to the same end.
+  const std::string command = std::string("'") + DARVIK_REPLAY + "' --time " +
+                              std::to_string(static_cast<int>(time)) + " <<'EOF'\n" + healed +
+                              "\nEOF\n";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
+  EXPECT_EQ(out, run.report(false));
+}
+
+// A hero strong enough to beat the ambush in three rounds; the enemies do 1 a blow. Before any
+// random encounter the rewards are 0, and the hero still stands on the elder's square.
+TEST(WorldStory, AWonAmbushPaysNothingAndStartsAgainUnlessTheHeroMoves) {
+  const RandomStart start =
+      find_draws({plain_hit(), any_hit(), plain_hit(), plain_hit(), plain_hit(), any_hit(),
+                  any_hit(), plain_hit(), plain_hit()});
+  const std::string to_victory =
+      "8 wait wait wait Shift "
+      "1 Enter 1 Enter wait wait wait "
+      "1 Enter 2 Enter wait wait "
+      "1 Enter 3 Enter wait";
+  const auto play = [&](console::HeadlessRun& run, game::Game& game) {
+    game = village_game(7, 28);
+    game.hero.attack_total = 100;
+    game.hero.defence_total = 100;
+    run.play([&](console::Console& con) {
+      start_random(con, start);
+      game::run_from(game, con, game::Entry::kVillageLoop);
+    });
+  };
+  const std::string status = "DARVIK     ¥ 22 / 25      ! 100      O 100      * 10 / 10      L 1";
+
+  {
+    console::HeadlessRun run(to_victory, 0);
+    game::Game game;
+    play(run, game);
+    EXPECT_EQ(run.ending(), "stopped at key wait");
+    EXPECT_EQ(run.row_text(12), "YOU HIT HIM 92");
+    EXPECT_EQ(run.row_text(13), "YOU GAINED 0 AND 0 GOLD");
+  }
+
+  struct Case {
+    const char* key;
+    std::string ending;
+    ExpectedScreen screen;
+    Number row;
+  };
+  const Case cases[] = {
+      // The key is taken by the next pass and moves nothing: the elder speaks again.
+      {"Enter", "stopped at pause", village_screen().put(25, 1, kElderLine1), 6},
+      {"2", "stopped at key poll", village_screen().glyph(7, 28), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    console::HeadlessRun run(to_victory + " " + c.key, 0);
+    game::Game game;
+    play(run, game);
+    EXPECT_EQ(run.ending(), c.ending);
+    ExpectedScreen expected = c.screen;
+    // What the last round printed beside the picture stays.
+    EXPECT_EQ(run.screen_text(), expected.put(21, 1, status).put(5, 50, "ASSASIN 40").text());
+    EXPECT_EQ(game.hero.row, c.row);
+    EXPECT_EQ(game.hero.exp_needed, 20);
+    EXPECT_EQ(game.hero.gold, 50);
+    EXPECT_EQ(game.world.elder_scene_done, 0);
+  }
+}
+
+// The first forest pass takes a "8" that rolls 27: the ARMED BANDIT does 17 a blow, so two rounds
+// without a command leave the hero at -9. The village's first pass then runs the defeat scene,
+// and the elder's never.
+TEST(WorldStory, AFightLostOnTheFirstForestPassGoesStraightToTheHeal) {
+  const double time = time_for_draws(
+      {roll_of(60, 27), plain_hit(), any_hit(), any_hit(), plain_hit(), any_hit(), any_hit()});
+  const std::string lost = "8 3 Enter wait 3 Enter wait none";
+  {
+    console::HeadlessRun run(lost, time);
+    game::Game game;
+    play_game(run, game);
+    EXPECT_EQ(run.ending(), "stopped at pause");
+    EXPECT_EQ(run.screen_text(),
+              village_screen()
+                  .put(21, 1, "DARVIK     ¥-9 / 25      ! 13      O 8      * 10 / 10      L 1")
+                  .glyph(14, 20)
+                  .put(1, 50, "ARMED BANDIT 40")
+                  .put(25, 1, kDefeatLine1)
+                  .text());
+  }
+  console::HeadlessRun run(lost + " wait wait wait wait none", time);
+  game::Game game;
+  play_game(run, game);
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  EXPECT_EQ(game.world.elder_scene_done, 1);
+  EXPECT_EQ(game.hero.hp, 25);
+  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(14, 20).text());
+}
+
+}  // namespace
