@@ -13,20 +13,11 @@
 namespace {
 
 using namespace world_test;
+using namespace world_test::battle_fixtures;
 using game::EnemySlot;
 using Slots = std::array<EnemySlot, 3>;
 
-const EnemySlot kNone{};
-const EnemySlot kBushwacker{"BUSHWACKER", 20, 10, 3};
-const EnemySlot kBushwacker4{"BUSHWACKER", 20, 10, 4};
 const Slots kTwoBushwackers{kBushwacker, kBushwacker4, kNone};
-
-EnemySlot bushwacker_at(Number hp) {
-  return {"BUSHWACKER", hp, 10, 3};
-}
-
-constexpr std::string_view kMenu = "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE";
-constexpr std::string_view kFullHeroLine = "DARVIK   25 / 25    10 / 10";
 
 TEST(WorldBattleRound, TheBattleScreen) {
   struct Case {

@@ -416,3 +416,20 @@ inline void play_battle(console::HeadlessRun& run, game::Game& game, RandomStart
 }
 
 }  // namespace world_test
+
+// What the battle tests share: the forest's BUSHWACKER (the second one of roll 29 has defence
+// 4), an empty slot, the command menu and the starting hero's line on the battle screen.
+namespace world_test::battle_fixtures {
+
+inline const game::EnemySlot kNone{};
+inline const game::EnemySlot kBushwacker{"BUSHWACKER", 20, 10, 3};
+inline const game::EnemySlot kBushwacker4{"BUSHWACKER", 20, 10, 4};
+
+inline game::EnemySlot bushwacker_at(Number hp) {
+  return {"BUSHWACKER", hp, 10, 3};
+}
+
+inline constexpr std::string_view kMenu = "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE";
+inline constexpr std::string_view kFullHeroLine = "DARVIK   25 / 25    10 / 10";
+
+}  // namespace world_test::battle_fixtures
