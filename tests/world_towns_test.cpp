@@ -398,28 +398,58 @@ TEST(WorldTowns, FourLeavesOneRowAboveTheSquare) {
   }
 }
 
-// Through the forest: a step onto the square, a helmet bought, and the next pass.
-TEST(WorldTowns, LeavingIseCastleForTheForest) {
-  game::Game game = forest_game(18, 33);
-  console::HeadlessRun run("2 2 Enter 2 Enter 1 Enter 4 Enter none");
-  game.hero.hp = 5;
-  game.hero.gold = 60;
-  play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
-  EXPECT_EQ(run.ending(), "stopped at key poll");
-  EXPECT_EQ(game.hero.row, 18);
-  EXPECT_EQ(game.hero.column, 33);
-  EXPECT_EQ(game.hero.helmet, (game::Gear{"HELMET", 4}));
-  EXPECT_EQ(game.hero.gold, 0);
-  EXPECT_EQ(game.world.area, 1);
-  EXPECT_EQ(game.world.subarea, 0);
-  // The menu line's end and the answer stay right of the picture; the helmet counts in the
-  // defence total, and the inn's hit points show.
-  EXPECT_EQ(run.screen_text(),
-            forest_screen()
-                .put(2, 41, "EAVE? 4")
-                .put(21, 1, "DARVIK     ¥ 25 / 25      ! 13      O 12      * 10 / 10      L 1 ")
-                .glyph(18, 33)
-                .text());
+// Through the calling pass: a step onto the square, a helmet and the inn, and the next pass.
+TEST(WorldTowns, LeavingForTheNextPass) {
+  struct Case {
+    const game::CastleTown* town;
+    game::Game game;  // one row above the square
+    game::Entry pass;
+    Number gold;
+    const char* script;
+    game::Gear helmet;
+    ExpectedScreen picture;
+    const char* status_line;
+  };
+  const Case cases[] = {
+      {&ise_castle,
+       forest_game(18, 33),
+       game::Entry::kForestPass,
+       60,
+       "2 2 Enter 2 Enter 1 Enter 4 Enter none",
+       {"HELMET", 4},
+       forest_screen(),
+       "DARVIK     ¥ 25 / 25      ! 13      O 12      * 10 / 10      L 1 "},
+      {&mikawa_castle,
+       eastern_game(16, 39),
+       game::Entry::kEasternPass,
+       390,
+       "2 2 Enter 4 Enter 1 Enter 4 Enter none",
+       {"STEEL HELMET", 10},
+       eastern_screen(),
+       "DARVIK     ¥ 25 / 25      ! 13      O 18      * 10 / 10      L 1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.town->name);
+    game::Game game = c.game;
+    game.hero.hp = 5;
+    game.hero.gold = c.gold;
+    const game::WorldState world = game.world;
+    console::HeadlessRun run(c.script);
+    play_from(run, game, c.pass, quiet_seed({60}));
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(game.hero.row, c.town->square.row - 1);
+    EXPECT_EQ(game.hero.column, c.town->square.column);
+    EXPECT_EQ(game.hero.helmet, c.helmet);
+    EXPECT_EQ(game.hero.gold, 0);
+    EXPECT_EQ(game.world, world);
+    // The end of the menu line and the answer stay right of the picture; the status line shows
+    // the inn's hit points and the defence total with the helmet.
+    ExpectedScreen expected = c.picture;
+    EXPECT_EQ(run.screen_text(), expected.put(2, 41, "EAVE? 4")
+                                     .put(21, 1, c.status_line)
+                                     .glyph(c.town->square.row - 1, c.town->square.column)
+                                     .text());
+  }
 }
 
 TEST(WorldTowns, MoveKeysTypedAheadAreTheFirstDigitsOfTheMenuAnswer) {
