@@ -1,126 +1,14 @@
 // The real console: a 640 x 480 SDL window on the main thread, the game on a thread of its own.
-// The two threads share only what WindowBackend guards: the key queue, the press counts that end
-// pauses, the last settled picture of the screen, the Pause hold, the error report's question
-// and answer, and the closed flag.
 #pragma once
 
-#include <SDL_keycode.h>
-
-#include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
-#include <mutex>
-#include <optional>
 
-#include "console/backend.h"
 #include "console/console.h"
-#include "console/keys.h"
-#include "console/screen.h"
 
 namespace console {
 
 // Opens the window, runs `program` on a game thread with a Console over the window and returns
 // the exit status once the program has ended (0 for a closed window or Break).
 int run_in_window(const std::function<void(Console&)>& program);
-
-// The key a press enters in the queue, or nothing (modifiers, lock keys, keys the game's keyboard
-// does not have). US layout; `mod` is SDL's modifier and lock state at the press.
-std::optional<Key> key_for_press(SDL_Keycode sym, std::uint16_t mod);
-
-// The platform's own typematic: a held key enters again after 500 ms and then every 30 ms. The
-// system's repeats are ignored, so the rate is the same on every desktop.
-class KeyRepeat {
- public:
-  using Clock = std::chrono::steady_clock;
-  static constexpr std::chrono::milliseconds kDelay{500};
-  static constexpr std::chrono::milliseconds kInterval{30};
-
-  // A key with a code went down; it takes over from any key held before.
-  void press(int scancode, Key key, Clock::time_point now);
-  // Any other key went down (a modifier, the Pause key): like a keyboard, only the last key
-  // pressed repeats.
-  void stop() { held_.reset(); }
-  void release(int scancode);
-  // The held key when a repeat is due by `now`; one at most per call, so a late caller gets no
-  // burst of repeats.
-  std::optional<Key> take_due(Clock::time_point now);
-  std::optional<Clock::time_point> next_due() const;
-
- private:
-  struct Held {
-    int scancode;
-    Key key;
-    Clock::time_point due;
-  };
-  std::optional<Held> held_;
-};
-
-// The Backend the game thread calls, and the display thread's side of the same state. Every
-// wait of the game thread also ends when the window closes: the call then throws ProgramExit{0}.
-class WindowBackend final : public Backend {
- public:
-  // `wake_display` wakes the display thread (posts an SDL event); it is called from the game
-  // thread, never under the lock.
-  explicit WindowBackend(std::function<void()> wake_display);
-
-  // --- The game thread.
-  double time_of_day() override;
-  // Never misses or delays a key, but with the queue empty it waits up to one frame for one, so
-  // an idle map pass runs once a frame instead of spinning a core.
-  std::optional<Key> poll_key() override;
-  Key entry_key(bool first) override;
-  void pause(std::optional<double> seconds) override;
-  bool error_report(int error, int line) override;
-  void program_end_wait() override;
-  void present(const Screen& screen) override;
-  void checkpoint() override;
-  // The program has ended with `status`.
-  void finish(int status);
-
-  // --- The display thread.
-  // A key went down; `key` is what it enters (nothing for a modifier). False when the press
-  // only ended a Pause hold and was swallowed.
-  bool key_press(std::optional<Key> key);
-  // The Pause key: holds the game at its next step until the next key press. It also ends a
-  // running pause, like any key.
-  void pause_key();
-  // The window was closed or Break pressed.
-  void close();
-  // Copies the settled screen into `out` when it changed since the last call.
-  bool take_screen(Screen& out);
-  struct ErrorQuestion {
-    int error;
-    int line;
-  };
-  // The error report the game waits for, once per report.
-  std::optional<ErrorQuestion> take_error_question();
-  void answer_error(bool yes);
-
-  bool closed() const;
-  bool held() const;
-  std::optional<int> finished() const;
-
- private:
-  void throw_if_closed() const {
-    if (closed_) throw ProgramExit{0};
-  }
-
-  std::function<void()> wake_display_;
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;  // any change the game thread may be waiting for
-  KeyQueue queue_;
-  std::uint64_t presses_ = 0;  // every key that went down, modifiers included: ends a pause
-  std::uint64_t entered_ = 0;  // keys with a code, lost ones too: ends the program end's wait
-  bool held_ = false;          // the Pause key holds the game
-  bool closed_ = false;
-  Screen snapshot_;
-  bool fresh_ = false;         // snapshot_ not yet taken by the display thread
-  bool wake_pending_ = false;  // a wake for the screen is on its way
-  std::optional<ErrorQuestion> question_;
-  bool question_taken_ = false;
-  std::optional<bool> answer_;
-  std::optional<int> finished_;
-};
 
 }  // namespace console

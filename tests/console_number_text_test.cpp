@@ -71,7 +71,10 @@ TEST(ConsoleNumberText, PrintedNumbersAreTheTextAndOneBlank) {
       halt(con);
     });
     EXPECT_EQ(run.row_text(1), std::string(c.text) + " |");
-    EXPECT_EQ(run.row_text(2), "[" + std::string(c.text) + " ]");
+    std::string bracketed = "[";  // appended: g++ 12 misreads "[" + ... as an overlapping copy
+    bracketed += c.text;
+    bracketed += " ]";
+    EXPECT_EQ(run.row_text(2), bracketed);
     EXPECT_EQ(console::number_text(c.value), c.text);
     EXPECT_EQ(console::printed_number(c.value), std::string(c.text) + " ");
   }

@@ -321,18 +321,26 @@ TEST(ConsolePrint, AnEmptyItemAfterAFullRowAddsNoLineEnd) {
          1});
 }
 
+// "R" and the row's number. Appended rather than "R" + ..., which g++ 12 misreads as an
+// overlapping copy (-Wrestrict) when optimising.
+std::string label(int row) {
+  std::string text = "R";
+  text += std::to_string(row);
+  return text;
+}
+
 // Every row labelled R1 ... R30, so a scroll shows where each row went.
 void label_rows(Console& con) {
   for (int row = 1; row <= 30; ++row) {
     con.locate(static_cast<Number>(row), 1, Step{1});
-    con.print_open("R" + std::to_string(row));
+    con.print_open(label(row));
   }
 }
 
 // The labelled screen after `scrolls` scrolls: rows 1-29 moved up, row 30 kept.
 std::map<int, std::string> scrolled(int scrolls) {
   std::map<int, std::string> rows;
-  for (int row = 1; row + scrolls <= 29; ++row) rows[row] = "R" + std::to_string(row + scrolls);
+  for (int row = 1; row + scrolls <= 29; ++row) rows[row] = label(row + scrolls);
   rows[30] = "R30";
   return rows;
 }

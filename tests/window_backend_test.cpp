@@ -1,5 +1,7 @@
-// The window's keyboard, its key repeat, and the state that the display thread and the game thread
-// share, driven from two real threads (the thread sanitizer build checks the locking).
+// The state that the display thread and the game thread share, driven from two real threads (the
+// thread sanitizer build checks the locking).
+#include "console/window_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,120 +13,11 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/window.h"
 
 namespace console {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string describe(const std::optional<Key>& key) {
-  if (!key) return "nothing";
-  return key->extended ? "scan " + std::to_string(key->code) : "char " + std::to_string(key->code);
-}
-
-TEST(WindowKeys, PressesGiveTheQueueCodes) {
-  struct Case {
-    SDL_Keycode sym;
-    std::uint16_t mod;
-    std::string expected;
-  };
-  const std::vector<Case> cases = {
-      {SDLK_6, KMOD_NONE, "char 54"},
-      {SDLK_0, KMOD_NONE, "char 48"},
-      {SDLK_RETURN, KMOD_NONE, "char 13"},
-      {SDLK_KP_ENTER, KMOD_NONE, "char 13"},
-      {SDLK_BACKSPACE, KMOD_NONE, "char 8"},
-      {SDLK_ESCAPE, KMOD_NONE, "char 27"},
-      {SDLK_SPACE, KMOD_NONE, "char 32"},
-      {SDLK_TAB, KMOD_NONE, "char 9"},
-      {SDLK_MINUS, KMOD_NONE, "char 45"},
-      {SDLK_PERIOD, KMOD_NONE, "char 46"},
-      {SDLK_a, KMOD_NONE, "char 97"},
-      {SDLK_a, KMOD_LSHIFT, "char 65"},
-      {SDLK_a, KMOD_CAPS, "char 65"},
-      {SDLK_a, KMOD_CAPS | KMOD_RSHIFT, "char 97"},
-      {SDLK_a, KMOD_LCTRL, "char 1"},
-      {SDLK_a, KMOD_LALT, "scan 30"},
-      {SDLK_1, KMOD_LSHIFT, "char 33"},
-      {SDLK_EQUALS, KMOD_LSHIFT, "char 43"},
-      {SDLK_SLASH, KMOD_RSHIFT, "char 63"},
-      {SDLK_1, KMOD_LALT, "scan 120"},
-      {SDLK_UP, KMOD_NONE, "scan 72"},
-      {SDLK_DOWN, KMOD_NONE, "scan 80"},
-      {SDLK_LEFT, KMOD_NONE, "scan 75"},
-      {SDLK_RIGHT, KMOD_NONE, "scan 77"},
-      {SDLK_HOME, KMOD_NONE, "scan 71"},
-      {SDLK_END, KMOD_NONE, "scan 79"},
-      {SDLK_PAGEUP, KMOD_NONE, "scan 73"},
-      {SDLK_PAGEDOWN, KMOD_NONE, "scan 81"},
-      {SDLK_INSERT, KMOD_NONE, "scan 82"},
-      {SDLK_DELETE, KMOD_NONE, "scan 83"},
-      {SDLK_F1, KMOD_NONE, "scan 59"},
-      {SDLK_F10, KMOD_NONE, "scan 68"},
-      {SDLK_F11, KMOD_NONE, "scan 133"},
-      {SDLK_F12, KMOD_NONE, "scan 134"},
-      {SDLK_F1, KMOD_LSHIFT, "scan 84"},
-      {SDLK_LEFT, KMOD_LCTRL, "scan 115"},
-      // Keypad digits are digits only with Num Lock on and Shift up.
-      {SDLK_KP_8, KMOD_NUM, "char 56"},
-      {SDLK_KP_0, KMOD_NUM, "char 48"},
-      {SDLK_KP_PERIOD, KMOD_NUM, "char 46"},
-      {SDLK_KP_8, KMOD_NONE, "scan 72"},
-      {SDLK_KP_8, KMOD_NUM | KMOD_LSHIFT, "scan 72"},
-      {SDLK_KP_7, KMOD_NONE, "scan 71"},
-      {SDLK_KP_9, KMOD_NONE, "scan 73"},
-      {SDLK_KP_4, KMOD_NONE, "scan 75"},
-      {SDLK_KP_6, KMOD_NONE, "scan 77"},
-      {SDLK_KP_1, KMOD_NONE, "scan 79"},
-      {SDLK_KP_2, KMOD_NONE, "scan 80"},
-      {SDLK_KP_3, KMOD_NONE, "scan 81"},
-      {SDLK_KP_0, KMOD_NONE, "scan 82"},
-      {SDLK_KP_PERIOD, KMOD_NONE, "scan 83"},
-      {SDLK_KP_5, KMOD_NONE, "nothing"},
-      {SDLK_KP_MINUS, KMOD_NONE, "char 45"},
-      // Modifiers and lock keys alone enter nothing.
-      {SDLK_LSHIFT, KMOD_LSHIFT, "nothing"},
-      {SDLK_RCTRL, KMOD_RCTRL, "nothing"},
-      {SDLK_LALT, KMOD_LALT, "nothing"},
-      {SDLK_CAPSLOCK, KMOD_CAPS, "nothing"},
-      {SDLK_NUMLOCKCLEAR, KMOD_NUM, "nothing"},
-      {SDLK_SCROLLLOCK, KMOD_NONE, "nothing"},
-      {SDLK_LGUI, KMOD_LGUI, "nothing"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(describe(key_for_press(c.sym, c.mod)), c.expected)
-        << "key " << c.sym << " with modifiers " << c.mod;
-  }
-}
-
-TEST(WindowKeys, RepeatAfterHalfASecondThenEvery30Milliseconds) {
-  const auto t0 = KeyRepeat::Clock::time_point{} + 1h;
-  KeyRepeat repeat;
-  EXPECT_FALSE(repeat.next_due());
-  repeat.press(7, Key::character('6'), t0);
-  EXPECT_FALSE(repeat.take_due(t0 + 499ms));
-  EXPECT_EQ(repeat.take_due(t0 + 500ms), Key::character('6'));
-  EXPECT_FALSE(repeat.take_due(t0 + 529ms));
-  EXPECT_EQ(repeat.take_due(t0 + 530ms), Key::character('6'));
-  EXPECT_EQ(repeat.next_due(), t0 + 560ms);
-  // A late caller gets one repeat, not a burst, and the rate goes on from then.
-  EXPECT_EQ(repeat.take_due(t0 + 700ms), Key::character('6'));
-  EXPECT_FALSE(repeat.take_due(t0 + 729ms));
-  EXPECT_EQ(repeat.take_due(t0 + 730ms), Key::character('6'));
-
-  // A new key takes over; the old key's release then changes nothing.
-  repeat.press(8, Key::character('8'), t0 + 800ms);
-  repeat.release(7);
-  EXPECT_EQ(repeat.take_due(t0 + 1300ms), Key::character('8'));
-  repeat.release(8);
-  EXPECT_FALSE(repeat.take_due(t0 + 2s));
-  EXPECT_FALSE(repeat.next_due());
-
-  repeat.press(8, Key::character('8'), t0);
-  repeat.stop();
-  EXPECT_FALSE(repeat.take_due(t0 + 2s));
-}
 
 // The display side of a WindowBackend, counting its wakes.
 class WindowBackendTest : public ::testing::Test {
@@ -297,7 +190,7 @@ TEST_F(WindowBackendTest, ErrorReportAsksTheDisplayOnceAndReturnsTheAnswer) {
   for (const bool yes : {true, false}) {
     const int wakes_before = wakes;
     auto report = on_game_thread([this] { return backend.error_report(5, 318); });
-    std::optional<WindowBackend::ErrorQuestion> question;
+    std::optional<ErrorQuestion> question;
     eventually([&] {
       if (!question) question = backend.take_error_question();
       return question.has_value();

@@ -1,0 +1,98 @@
+#include "console/window_box.h"
+
+#include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace console {
+
+int show_error_box(const ErrorQuestion& question, SDL_Window* parent) {
+  const std::string title = "Unhandled Error #" + std::to_string(question.error);
+  const std::string text =
+      "Line: " + std::to_string(question.line) + "\nIllegal function call\nContinue?";
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  SDL_MessageBoxData box{};
+  box.flags = SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  box.window = parent;
+  box.title = title.c_str();
+  box.message = text.c_str();
+  box.numbuttons = 2;
+  box.buttons = buttons;
+  int button = -1;
+  if (SDL_ShowMessageBox(&box, &button) != 0) {
+    std::fprintf(stderr, "darvik: cannot show the error report: %s\n", SDL_GetError());
+    return -1;
+  }
+  return button;
+}
+
+BoxProcess::BoxProcess() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+  const pid_t pid = fork();
+  if (pid < 0) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return;
+  }
+  if (pid == 0) {
+    ::close(ends[0]);
+    serve(ends[1]);
+  }
+  ::close(ends[1]);
+  setpgid(pid, pid);  // the child does so too; whichever comes first
+  pid_ = pid;
+  socket_ = ends[0];
+}
+
+bool BoxProcess::ask(const ErrorQuestion& question) {
+  if (socket_ < 0) return false;
+  const int request[2] = {question.error, question.line};
+  if (send(socket_, request, sizeof request, MSG_NOSIGNAL) != sizeof request) return false;
+  asking_ = true;
+  return true;
+}
+
+std::optional<int> BoxProcess::answer() {
+  pollfd ready{socket_, POLLIN, 0};
+  if (!asking_ || poll(&ready, 1, 0) <= 0) return std::nullopt;
+  asking_ = false;
+  int button = -1;
+  if (recv(socket_, &button, sizeof button, MSG_WAITALL) != sizeof button) return -1;
+  return button;
+}
+
+void BoxProcess::stop() {
+  if (pid_ < 0) return;
+  ::close(socket_);
+  if (asking_) {
+    kill(-pid_, SIGKILL);
+    kill(pid_, SIGKILL);
+  }
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  socket_ = -1;
+}
+
+void BoxProcess::serve(int socket) {
+  setpgid(0, 0);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  int request[2];
+  while (recv(socket, request, sizeof request, MSG_WAITALL) == sizeof request) {
+    const int button = show_error_box({request[0], request[1]}, nullptr);
+    if (send(socket, &button, sizeof button, MSG_NOSIGNAL) != sizeof button) break;
+  }
+  _exit(0);
+}
+
+}  // namespace console

@@ -1,0 +1,43 @@
+// The error report's Yes/No box, and the helper process that shows it beside the window.
+#pragma once
+
+#include <SDL_video.h>
+#include <sys/types.h>
+
+#include <optional>
+
+#include "console/window_backend.h"
+
+namespace console {
+
+// Shows the box on the calling thread, blocking until it is answered: 1 for Yes, 0 for No, -1 when
+// no box could be shown.
+int show_error_box(const ErrorQuestion& question, SDL_Window* parent);
+
+// SDL shows a box only on the main thread, and blocks there until it is answered: the window could
+// neither repaint nor close while the box is up. So a helper process, forked before SDL and the
+// game thread start, shows each box on its own main thread, and the window goes on meanwhile.
+class BoxProcess {
+ public:
+  BoxProcess();
+  ~BoxProcess() { stop(); }
+  BoxProcess(const BoxProcess&) = delete;
+  BoxProcess& operator=(const BoxProcess&) = delete;
+
+  // Puts up the box; false when there is no helper to show it.
+  bool ask(const ErrorQuestion& question);
+  bool asking() const { return asking_; }
+  // The answer, once the box is closed: as show_error_box gives it.
+  std::optional<int> answer();
+  // Ends the helper, taking down a box that is still up (and the process SDL shows it from).
+  void stop();
+
+ private:
+  [[noreturn]] static void serve(int socket);
+
+  pid_t pid_ = -1;
+  int socket_ = -1;
+  bool asking_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,174 @@
+#include "console/window_display.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "console/render.h"
+#include "console/window_keys.h"
+
+namespace console {
+
+namespace {
+
+// How often the display looks for the answer while the error box is up.
+constexpr std::chrono::milliseconds kBoxLook{20};
+
+int refresh_rate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30 &&
+      mode.refresh_rate <= 240) {
+    return mode.refresh_rate;
+  }
+  return 60;
+}
+
+}  // namespace
+
+WindowDisplay::WindowDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
+                             Uint32 wake_event, BoxProcess& boxes, WindowBackend& backend)
+    : window_(window),
+      renderer_(renderer),
+      texture_(texture),
+      wake_event_(wake_event),
+      boxes_(boxes),
+      backend_(backend),
+      frame_(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / refresh_rate(window)))),
+      pixels_(static_cast<std::size_t>(kPixelWidth) * kPixelHeight) {}
+
+void WindowDisplay::run() {
+  while (!backend_.finished() && !backend_.closed()) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, wait_milliseconds(Clock::now()))) {
+      handle(event);
+      while (SDL_PollEvent(&event)) handle(event);
+    }
+    const auto now = Clock::now();
+    if (const auto key = repeat_.take_due(now)) {
+      if (!backend_.key_press(*key)) repeat_.stop();
+    }
+    if (const auto question = backend_.take_error_question()) show_error_report(*question);
+    if (const auto button = boxes_.answer()) answer_error_report(*button);
+    if (want_frame_ && now >= next_frame_) {
+      want_frame_ = false;
+      if (backend_.take_screen(screen_)) upload(screen_);
+      if (shown_) present_frame();
+      next_frame_ = now + frame_;
+    }
+  }
+}
+
+// Until the next frame when there is something to show, the next key repeat, or the next event.
+int WindowDisplay::wait_milliseconds(Clock::time_point now) const {
+  std::optional<Clock::time_point> until = repeat_.next_due();
+  if (want_frame_) until = until ? std::min(*until, next_frame_) : next_frame_;
+  // The box's answer comes on a socket that SDL does not watch: look every few frames.
+  if (boxes_.asking()) until = until ? std::min(*until, now + kBoxLook) : now + kBoxLook;
+  if (!until) return -1;
+  if (*until <= now) return 0;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*until - now);
+  return static_cast<int>(wait.count());
+}
+
+void WindowDisplay::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      backend_.close();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          backend_.close();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          repeat_.stop();  // its key's release goes elsewhere
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          want_frame_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0) key_down(event.key);
+      break;
+    case SDL_KEYUP:
+      repeat_.release(event.key.keysym.scancode);
+      break;
+    default:
+      if (event.type == wake_event_) want_frame_ = true;  // the game has a new picture
+      break;
+  }
+}
+
+void WindowDisplay::key_down(const SDL_KeyboardEvent& key) {
+  const SDL_Keysym& sym = key.keysym;
+  const bool ctrl = (sym.mod & KMOD_CTRL) != 0;
+  if ((sym.scancode == SDL_SCANCODE_PAUSE || sym.scancode == SDL_SCANCODE_SCROLLLOCK) && ctrl) {
+    backend_.close();  // Break
+    return;
+  }
+  if (boxes_.asking()) return;  // the box is modal: the game waits for its answer alone
+  if (sym.scancode == SDL_SCANCODE_PAUSE) {
+    repeat_.stop();
+    backend_.pause_key();
+    return;
+  }
+  if ((sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER) && (sym.mod & KMOD_ALT)) {
+    repeat_.stop();
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    want_frame_ = true;
+    return;
+  }
+  const std::optional<Key> entered = key_for_press(sym.sym, sym.mod);
+  if (backend_.key_press(entered) && entered) {
+    repeat_.press(sym.scancode, *entered, Clock::now());
+  } else {
+    repeat_.stop();
+  }
+}
+
+void WindowDisplay::show_error_report(const ErrorQuestion& question) {
+  repeat_.stop();
+  if (boxes_.ask(question)) return;
+  // Without the helper the box blocks this thread; the screen behind it is as the step left it.
+  if (backend_.take_screen(screen_)) upload(screen_);
+  if (shown_) present_frame();
+  const int button = show_error_box(question, shown_ ? window_ : nullptr);
+  // A close that came while the box was up wins over its answer.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  answer_error_report(button);
+}
+
+void WindowDisplay::answer_error_report(int button) {
+  if (backend_.closed()) return;
+  // Without a box nobody can answer; the game goes on rather than end under the player.
+  backend_.answer_error(button != 0);
+  want_frame_ = true;
+}
+
+void WindowDisplay::upload(const Screen& screen) {
+  render(screen, pixels_.data());
+  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kPixelWidth * 4);
+  if (!shown_) {
+    // The window opens with the first picture of the screen.
+    SDL_ShowWindow(window_);
+    shown_ = true;
+  }
+}
+
+void WindowDisplay::present_frame() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace console
