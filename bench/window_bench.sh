@@ -6,13 +6,13 @@
 #                         median and worst of 100 presses
 #   peak memory           the process's peak resident set (and the error box helper's)
 #
-#   bench/window_bench.sh [BUILD_DIR]     (default: build; needs darvik and bench/x_probe there)
+#   bench/window_bench.sh [BUILD_DIR]     (default: build; needs darvik and x_probe there)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 darvik=$build/darvik
-probe=$build/bench/x_probe
+probe=$build/x_probe
 [ -x "$darvik" ] || { echo "no $darvik: build the darvik target" >&2; exit 1; }
 [ -x "$probe" ] || { echo "no $probe: build the x_probe target (needs libx11-dev, libxtst-dev)" >&2; exit 1; }
 

@@ -1,4 +1,5 @@
-// Watches the game's window from outside, through the X server, for the window benchmark.
+// Watches the game's window from outside, through the X server, for the window benchmark and the
+// end-to-end runs.
 //
 //   x_probe first-frame SECONDS
 //       Waits for a mapped window titled "Untitled" whose picture is no longer all black; prints
@@ -7,6 +8,8 @@
 //       Presses "6" and "4" in turn through XTEST (the hero steps right and back, row 15 of the
 //       village), each time measuring until the two cells he moves between change on the screen;
 //       prints the median and the worst in milliseconds.
+//   x_probe destroy WINDOW
+//       Destroys the window, as another program may: the game must end with one clear line.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -134,8 +137,13 @@ int main(int argc, char** argv) {
     status = first_frame(display, std::atof(argv[2]));
   } else if (mode == "latency" && argc == 4) {
     status = latency(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]));
+  } else if (mode == "destroy" && argc == 3) {
+    XDestroyWindow(display, std::strtoul(argv[2], nullptr, 0));
+    XSync(display, False);
+    status = 0;
   } else {
-    std::fprintf(stderr, "usage: x_probe first-frame SECONDS | latency WINDOW PRESSES\n");
+    std::fprintf(stderr,
+                 "usage: x_probe first-frame SECONDS | latency WINDOW PRESSES | destroy WINDOW\n");
   }
   XCloseDisplay(display);
   return status;

@@ -11,6 +11,7 @@
 #include "console/window_backend.h"
 #include "console/window_box.h"
 #include "console/window_display.h"
+#include "console/window_x11.h"
 
 namespace console {
 
@@ -68,6 +69,7 @@ int run_in_window(const std::function<void(Console&)>& program) {
   }
   // Keys come from key presses only; no text input, no input method.
   SDL_StopTextInput();
+  end_when_display_lost(native_window_id(window.get()));
 
   WindowBackend backend([wake_event] {
     SDL_Event event{};

@@ -4,19 +4,23 @@
 #include <SDL_video.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "console/window_backend.h"
 
 namespace console {
 
-// Shows the box on the calling thread, blocking until it is answered: 1 for Yes, 0 for No, -1 when
-// no box could be shown.
+// Shows the box on the calling thread, as the dialog of `parent` when there is one, blocking until
+// it is answered: 1 for Yes, 0 for No (Esc, and closing the box from its title bar), -1 when no
+// box could be shown.
 int show_error_box(const ErrorQuestion& question, SDL_Window* parent);
 
 // SDL shows a box only on the main thread, and blocks there until it is answered: the window could
 // neither repaint nor close while the box is up. So a helper process, forked before SDL and the
-// game thread start, shows each box on its own main thread, and the window goes on meanwhile.
+// game thread start, shows each box on its own main thread, and the window goes on meanwhile. The
+// helper is told the game window's native id, so the window manager keeps the box above it as its
+// dialog.
 class BoxProcess {
  public:
   BoxProcess();
@@ -24,8 +28,9 @@ class BoxProcess {
   BoxProcess(const BoxProcess&) = delete;
   BoxProcess& operator=(const BoxProcess&) = delete;
 
-  // Puts up the box; false when there is no helper to show it.
-  bool ask(const ErrorQuestion& question);
+  // Puts up the box over the window with native id `parent` (0: none known); false when there is
+  // no helper to show it.
+  bool ask(const ErrorQuestion& question, std::uint64_t parent);
   bool asking() const { return asking_; }
   // The answer, once the box is closed: as show_error_box gives it.
   std::optional<int> answer();

@@ -5,6 +5,7 @@
 
 #include "console/render.h"
 #include "console/window_keys.h"
+#include "console/window_x11.h"
 
 namespace console {
 
@@ -28,6 +29,7 @@ int refresh_rate(SDL_Window* window) {
 WindowDisplay::WindowDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
                              Uint32 wake_event, BoxProcess& boxes, WindowBackend& backend)
     : window_(window),
+      native_window_(native_window_id(window)),
       renderer_(renderer),
       texture_(texture),
       wake_event_(wake_event),
@@ -100,6 +102,9 @@ void WindowDisplay::handle(const SDL_Event& event) {
     case SDL_KEYUP:
       repeat_.release(event.key.keysym.scancode);
       break;
+    case SDL_SYSWMEVENT:
+      end_if_window_destroyed(event);
+      break;
     default:
       if (event.type == wake_event_) want_frame_ = true;  // the game has a new picture
       break;
@@ -113,17 +118,17 @@ void WindowDisplay::key_down(const SDL_KeyboardEvent& key) {
     backend_.close();  // Break
     return;
   }
-  if (boxes_.asking()) return;  // the box is modal: the game waits for its answer alone
-  if (sym.scancode == SDL_SCANCODE_PAUSE) {
-    repeat_.stop();
-    backend_.pause_key();
-    return;
-  }
   if ((sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER) && (sym.mod & KMOD_ALT)) {
     repeat_.stop();
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     want_frame_ = true;
+    return;
+  }
+  if (boxes_.asking()) return;  // the box is modal: the game waits for its answer alone
+  if (sym.scancode == SDL_SCANCODE_PAUSE) {
+    repeat_.stop();
+    backend_.pause_key();
     return;
   }
   const std::optional<Key> entered = key_for_press(sym.sym, sym.mod);
@@ -136,7 +141,7 @@ void WindowDisplay::key_down(const SDL_KeyboardEvent& key) {
 
 void WindowDisplay::show_error_report(const ErrorQuestion& question) {
   repeat_.stop();
-  if (boxes_.ask(question)) return;
+  if (boxes_.ask(question, native_window_)) return;
   // Without the helper the box blocks this thread; the screen behind it is as the step left it.
   if (backend_.take_screen(screen_)) upload(screen_);
   if (shown_) present_frame();
@@ -149,7 +154,7 @@ void WindowDisplay::show_error_report(const ErrorQuestion& question) {
 
 void WindowDisplay::answer_error_report(int button) {
   if (backend_.closed()) return;
-  // Without a box nobody can answer; the game goes on rather than end under the player.
+  // Without a box (-1) nobody can answer; the game goes on rather than end under the player.
   backend_.answer_error(button != 0);
   want_frame_ = true;
 }

@@ -35,6 +35,7 @@ class WindowDisplay {
   int wait_milliseconds(Clock::time_point now) const;
 
   SDL_Window* window_;
+  std::uint64_t native_window_;  // 0 when not an X11 window
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
   Uint32 wake_event_;

@@ -3,20 +3,24 @@
 # window, presses keys, takes screenshots and compares them pixel for pixel with what
 # darvik-replay --ppm draws for the same keys, then ends the program and checks its exit status.
 #
-#   window_e2e.sh RUN DARVIK DARVIK_REPLAY
+#   window_e2e.sh RUN DARVIK DARVIK_REPLAY [X_PROBE]
 #
 # RUN is one of:
 #   first_screens  the village, the status screen after "0", a walk, the Pause key, full screen
 #                  and back, then the window closed by the window manager
 #   break          Ctrl+Pause, and in a second run Ctrl+Scroll Lock, end the program
 #   key_repeat     a held key repeats
-#   error_report   the hero walks off the top of the screen: the error box, Yes, then No, and
-#                  the window closed while the box is up
+#   error_report   the hero walks off the top of the screen: the error box, its title in full, on
+#                  top of the window after a click in it, in a window and in full screen; Yes, No,
+#                  the box closed from its title bar, and the window closed while the box is up
+#   window_gone    the window killed, the window destroyed by another program (X_PROBE), the X
+#                  server gone: each ends the program at once with status 1 and one line
 set -euo pipefail
 
 run=$1
 darvik=$2
 replay=$3
+probe=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
@@ -63,6 +67,7 @@ differing_pixels() {  # a b
 check_screen() {  # name [hero_row hero_column]
   local name=$1 shot="$work/$1.window.ppm" diff=unknown hero=unknown
   for _ in $(seq 100); do
+    [ -n "$boxes_aside" ] && move_boxes_aside
     import -window "$window" "ppm:$shot"
     if [ $# -ge 3 ]; then
       convert "$shot" -fill black -draw "$(cell_rectangle "$2" "$3")" "$work/$name.masked.ppm"
@@ -104,6 +109,87 @@ check_fullscreen() {  # name hero_row hero_column: the picture twice the size, c
 
 press() {  # xdotool key names, one press each, as a person types
   xdotool key --delay 40 "$@"
+}
+
+# --- The error box.
+
+# Error boxes open over the game window, as its dialogs; while this is set, check_screen moves
+# every box aside first, so the window is in sight.
+boxes_aside=
+move_boxes_aside() {
+  local id
+  for id in $(xwininfo -root -tree | grep -F '"Unhandled Error #5":' | awk '{print $1}'); do
+    xdotool windowmove "$id" 700 0 2>/dev/null || true
+  done
+}
+
+# A window's client area and its window manager's title bar above it, on the root window:
+# "x y width height title_height".
+frame_geometry() {  # window
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+    /Relative upper-left X:/ {rx = $4} /Relative upper-left Y:/ {ry = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h, ry, rx}'
+}
+
+# The title bar of WINDOW as the screen shows it.
+grab_title_bar() {  # window file
+  local x y w h title border
+  read -r x y w h title border < <(frame_geometry "$1")
+  import -window root -crop "$((w + 2 * border))x${title}+$((x - border))+$((y - title))" \
+    +repage "$2"
+}
+
+# The pixels of TITLE as the window manager writes it in an active title bar with room to
+# spare: a wide window of that title, its text cut out of its title bar.
+reference_title() {  # title file
+  xmessage -title "$1" -geometry 600x60+40+40 "reference" &
+  local pid=$! reference= _
+  for _ in $(seq 100); do
+    reference=$(xwininfo -root -tree | grep -F "\"$1\": (\"xmessage\"" | awk '{print $1}') || true
+    [ -n "$reference" ] && break
+    sleep 0.1
+  done
+  [ -n "$reference" ] || fail "no reference window titled $1"
+  xdotool windowactivate --sync "$reference" >/dev/null 2>&1 || true
+  sleep 0.3
+  grab_title_bar "$reference" "$work/title.bar.png"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  # The middle of the bar, clear of its icon and buttons; the text is its white pixels.
+  local text
+  text=$(convert "$work/title.bar.png" -crop 400x100+100+0 +repage -fuzz 10% -fill black \
+    +opaque white -format '%@' info:)
+  [[ $text =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] || fail "no title text in the reference window"
+  convert "$work/title.bar.png" -crop "${BASH_REMATCH[1]}x100+$((100 + BASH_REMATCH[2]))+0" \
+    +repage "$2"
+}
+
+check_title_in_full() {  # window reference
+  grab_title_bar "$1" "$work/box.title.png"
+  compare -metric AE -subimage-search "$work/box.title.png" "$2" null: 2>&1 | grep -q '^0 @' ||
+    fail "the box's title bar does not show its whole title"
+  echo "ok: the title reads in full"
+}
+
+# The box's own pixels, on the root window: what the screen shows where the box stands.
+grab_box() {  # file
+  local x y w h _
+  read -r x y w h _ < <(frame_geometry "$box")
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$1"
+}
+
+# A click in the game window, clear of the box, must leave the box on top.
+check_box_stays_on_top() {  # name
+  [ "$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{print $NF}')" = "$(printf '0x%x' "$window")" ] ||
+    fail "$1: the box is not the game window's dialog"
+  grab_box "$work/$1.box.png"
+  xdotool mousemove --window "$window" 20 20 click 1
+  sleep 0.5
+  grab_box "$work/$1.box.after_click.png"
+  local diff
+  diff=$(differing_pixels "$work/$1.box.png" "$work/$1.box.after_click.png")
+  [ "$diff" = 0 ] || fail "$1: after a click in the window, $diff pixels of the box are covered"
+  echo "ok: $1: the box stays on top after a click in the window"
 }
 
 # --- The runs.
@@ -181,15 +267,20 @@ case $run in
     ;;
   error_report)
     up=(8 8 8 8 8 8 8 8 8 8 8 8 8 8 8)
-    # The box opens in the middle of the screen; the window, moved to a corner, stays in sight
-    # beside it, and must show the screen as the failing step left it while the box is up.
+    reference_title "Unhandled Error #5" "$work/title.text.png"
+    # The window opens in the middle of the screen, where a box that is no dialog of its own would
+    # open too.
     start_darvik "$darvik"
-    xdotool windowmove --sync "$window" 0 0
     expect_screen village "none" 15 20
     check_screen village 15 20
     # Fourteen steps up reach row 1; after the fifteenth the hero is drawn on row 0: refused.
     press "${up[@]}"
     wait_for_box "Unhandled Error #5"
+    check_title_in_full "$box" "$work/title.text.png"
+    check_box_stays_on_top window
+    # The box opens over the window; moved aside, it leaves the window in sight, which must show
+    # the screen as the failing step left it while the box is up.
+    boxes_aside=1
     expect_screen box "${up[*]}"
     check_screen box
     # Enter is Yes: the game goes on, the next pass redraws the map, and its erase on row 0 is
@@ -197,6 +288,7 @@ case $run in
     xdotool windowactivate --sync "$box" key Return
     expect_screen second_box "${up[*]} Yes"
     check_screen second_box
+    boxes_aside=
     wait_for_box "Unhandled Error #5"
     # Escape is No: the program ends.
     xdotool windowactivate --sync "$box" key Escape
@@ -204,6 +296,18 @@ case $run in
     printf '%s\n' "${up[*]} Yes No" | "$replay" | tail -3 >"$work/events.txt"
     printf 'error 5 line 325 Yes\nerror 5 line 318 No\nexit 0\n' | diff - "$work/events.txt" ||
       fail "the replay does not answer the two reports as the window did"
+
+    # In full screen the box stays on top too; closing it from its title bar is a No.
+    start_darvik "$darvik"
+    check_screen village 15 20
+    press alt+Return
+    wait_for_window_size "$(screen_size | tr ' ' x)"
+    press "${up[@]}"
+    wait_for_box "Unhandled Error #5"
+    check_box_stays_on_top fullscreen
+    wmctrl -c "Unhandled Error #5"
+    expect_exit 0
+    wait_for_no_box "Unhandled Error #5"
 
     # Closing the window while the box is up ends the program, and the box goes with it.
     start_darvik "$darvik"
@@ -213,6 +317,27 @@ case $run in
     wmctrl -c Untitled
     expect_exit 0
     wait_for_no_box "Unhandled Error #5"
+    ;;
+  window_gone)
+    [ -x "$probe" ] || fail "no x_probe given"
+    start_darvik "$darvik"
+    expect_screen village "none" 15 20
+    check_screen village 15 20
+    xkill -id "$window" >/dev/null
+    expect_exit 1 3
+    expect_log "darvik: the connection to the display was lost"
+
+    start_darvik "$darvik"
+    check_screen village 15 20
+    "$probe" destroy "$window"
+    expect_exit 1 3
+    expect_log "darvik: the window was destroyed from outside"
+
+    start_darvik "$darvik"
+    check_screen village 15 20
+    stop_x_server
+    expect_exit 1 3
+    expect_log "darvik: the connection to the display was lost"
     ;;
   *)
     fail "unknown run: $run"

@@ -103,9 +103,15 @@ wait_for_no_box() {  # title
   fail "a box titled $1 is still up"
 }
 
-expect_exit() {  # status
+# The X server goes away under the program.
+stop_x_server() {
+  kill "${x_pids[0]}"
+  wait "${x_pids[0]}" 2>/dev/null || true
+}
+
+expect_exit() {  # status [seconds]
   local _ status
-  for _ in $(seq 100); do
+  for _ in $(seq $((${2:-10} * 10))); do
     kill -0 "$darvik_pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -115,4 +121,10 @@ expect_exit() {  # status
   darvik_pid=
   [ "$status" = "$1" ] || fail "darvik ended with status $status, not $1: $(cat "$x_work/darvik.log")"
   echo "ok: exit status $status"
+}
+
+# The program's standard output and error hold exactly this one line.
+expect_log() {  # line
+  printf '%s\n' "$1" | diff - "$x_work/darvik.log" >&2 || fail "darvik did not say only: $1"
+  echo "ok: $1"
 }
