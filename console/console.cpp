@@ -111,9 +111,9 @@ Number Console::input_number(std::string_view prompt, Prompt mark) {
   NumberLine line;
   Echo echo;
   screen_.show_block_cursor(true);
-  for (bool first = true;; first = false) {
+  for (;;) {
     present();
-    const Key key = backend_.entry_key(first);
+    const Key key = backend_.entry_key();
     if (key.extended) continue;  // cursor and function keys do nothing here
     if (key.code == kEnter) break;
     if (key.code == kBackspace) {

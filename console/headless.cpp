@@ -155,10 +155,12 @@ std::optional<Key> HeadlessBackend::poll_key() {
   }
 }
 
-Key HeadlessBackend::entry_key(bool first) {
+Key HeadlessBackend::entry_key() {
   using Kind = ScriptToken::Kind;
   constexpr Activity kDoing = Activity::kNumberEntry;
-  if (first) take_typed_ahead(kDoing);
+  // A number entry is one step: its first key comes after the step's checkpoint.
+  if (!entry_begun_) take_typed_ahead(kDoing);
+  entry_begun_ = true;
   for (;;) {
     if (!queue_.empty()) return *queue_.pop();
     take_typed_ahead(kDoing);

@@ -53,11 +53,12 @@ class HeadlessBackend : public Backend {
 
   double time_of_day() override { return time_; }
   std::optional<Key> poll_key() override;
-  Key entry_key(bool first) override;
+  Key entry_key() override;
   void pause(std::optional<double> seconds) override;
   bool error_report(int error, int line) override;
   void program_end_wait() override;
   void present(const Screen&) override {}
+  void checkpoint() override { entry_begun_ = false; }
 
   // "error 5 line 214 Yes", "program end", "window closed", in order.
   const std::vector<std::string>& events() const { return events_; }
@@ -76,6 +77,7 @@ class HeadlessBackend : public Backend {
   std::size_t next_ = 0;
   double time_;
   KeyQueue queue_;
+  bool entry_begun_ = false;  // a number entry of this step has taken its first key
   std::vector<std::string> events_;
 };
 

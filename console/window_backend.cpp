@@ -38,7 +38,7 @@ std::optional<Key> WindowBackend::poll_key() {
   return queue_.pop();
 }
 
-Key WindowBackend::entry_key(bool) {
+Key WindowBackend::entry_key() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return closed_ || !queue_.empty(); });
   throw_if_closed();

@@ -35,7 +35,7 @@ class WindowBackend final : public Backend {
   // Never misses or delays a key, but with the queue empty it waits up to one frame for one, so
   // an idle map pass runs once a frame instead of spinning a core.
   std::optional<Key> poll_key() override;
-  Key entry_key(bool first) override;
+  Key entry_key() override;
   void pause(std::optional<double> seconds) override;
   bool error_report(int error, int line) override;
   void program_end_wait() override;

@@ -250,6 +250,8 @@ TEST(ConsoleNumberEntry, TypedAheadKeysCountAsTyped) {
       {"+1 +2 +Backspace +3 +Enter wait", "13", 13},
       // Sixteen keys at once: the queue holds fifteen.
       {"+1234567890123456 wait Enter", "123456789012345", 123456789012345.0f},
+      // Keys typed ahead of the entry join the queue as it begins: of these four, two fit.
+      {"1234567890123 +45 +67 Enter", "123456789012345", 123456789012345.0f},
       {"wait 1 +2 +Enter", "12", 12},
       {"wait 1 +Shift 2 Enter", "12", 12},
   };

@@ -63,7 +63,7 @@ TEST_F(WindowBackendTest, TheSixteenthWaitingKeyIsLost) {
   for (int i = 0; i < 16; ++i)
     backend.key_press(Key::character(static_cast<std::uint8_t>('a' + i)));
   for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(backend.entry_key(i == 0), Key::character(static_cast<std::uint8_t>('a' + i)));
+    EXPECT_EQ(backend.entry_key(), Key::character(static_cast<std::uint8_t>('a' + i)));
   }
   EXPECT_EQ(backend.poll_key(), std::nullopt);
 }
@@ -87,7 +87,7 @@ TEST_F(WindowBackendTest, PauseEndsOnAnyPressAndTakesNoKey) {
 }
 
 TEST_F(WindowBackendTest, EntryKeyWaitsForAKey) {
-  auto entry = on_game_thread([this] { return backend.entry_key(true); });
+  auto entry = on_game_thread([this] { return backend.entry_key(); });
   EXPECT_TRUE(still_running(entry));
   backend.key_press(std::nullopt);
   EXPECT_TRUE(still_running(entry));
@@ -135,7 +135,7 @@ TEST(WindowBackendClose, ClosingWakesEveryWaitAndStopsTheGame) {
     std::function<void(WindowBackend&)> call;
   };
   const std::vector<Wait> waits = {
-      {"number entry", [](WindowBackend& b) { b.entry_key(true); }},
+      {"number entry", [](WindowBackend& b) { b.entry_key(); }},
       {"key wait", [](WindowBackend& b) { b.pause(std::nullopt); }},
       {"pause", [](WindowBackend& b) { b.pause(3600.0); }},
       {"program end", [](WindowBackend& b) { b.program_end_wait(); }},
