@@ -50,7 +50,7 @@ TEST(WorldForest, CaveMouthOnlyMarksTheSubareaAndTheEndOfThePassEnters) {
   EXPECT_EQ(game.hero.column, 20);
   // No forest pass came between: the cave is drawn at once, the hero erased on (6,20).
   EXPECT_EQ(run.screen_text(), cave_screen().put(21, 1, kStartStatusLine).glyph(6, 20).text());
-  EXPECT_EQ(run.row_colours(6), colour_row('6', 40).replace(19, 1, "0"));
+  EXPECT_EQ(run.row_colours(6), with_colour(colour_row('6', 40), 20, '0'));
 }
 
 TEST(WorldForest, EastEdgeFromColumnForty) {

@@ -410,22 +410,13 @@ TEST(WorldTowns, LeavingForTheNextPass) {
     ExpectedScreen picture;
     const char* status_line;
   };
+  // The helmets named as Gear: g++ 12 misreads bare pairs here as uninitialised when optimising.
   const Case cases[] = {
-      {&ise_castle,
-       forest_game(18, 33),
-       game::Entry::kForestPass,
-       60,
-       "2 2 Enter 2 Enter 1 Enter 4 Enter none",
-       {"HELMET", 4},
-       forest_screen(),
+      {&ise_castle, forest_game(18, 33), game::Entry::kForestPass, 60,
+       "2 2 Enter 2 Enter 1 Enter 4 Enter none", game::Gear{"HELMET", 4}, forest_screen(),
        "DARVIK     ¥ 25 / 25      ! 13      O 12      * 10 / 10      L 1 "},
-      {&mikawa_castle,
-       eastern_game(16, 39),
-       game::Entry::kEasternPass,
-       390,
-       "2 2 Enter 4 Enter 1 Enter 4 Enter none",
-       {"STEEL HELMET", 10},
-       eastern_screen(),
+      {&mikawa_castle, eastern_game(16, 39), game::Entry::kEasternPass, 390,
+       "2 2 Enter 4 Enter 1 Enter 4 Enter none", game::Gear{"STEEL HELMET", 10}, eastern_screen(),
        "DARVIK     ¥ 25 / 25      ! 13      O 18      * 10 / 10      L 1 "},
   };
   for (const Case& c : cases) {
