@@ -219,6 +219,13 @@ inline game::Game village_game(Number row, Number column) {
   return game;
 }
 
+// `token` written `count` times, each followed by a blank: script text to join with more.
+inline std::string times(int count, const std::string& token) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += token + " ";
+  return out;
+}
+
 // Plays the chain of passes from `entry` on `game`, the random source seeded with `seed`.
 inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry entry, Number seed) {
   run.play([&](console::Console& con) {
