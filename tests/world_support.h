@@ -226,6 +226,11 @@ inline std::string times(int count, const std::string& token) {
   return out;
 }
 
+// Plays the game from its very start on `game`, the seed taken from the run's clock.
+inline void play_from_start(console::HeadlessRun& run, game::Game& game) {
+  run.play([&](console::Console& con) { game::begin_game(game, con); });
+}
+
 // Plays the chain of passes from `entry` on `game`, the random source seeded with `seed`.
 inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry entry, Number seed) {
   run.play([&](console::Console& con) {

@@ -72,16 +72,12 @@ const std::string kInTheTown = "+2 Enter 2 Enter 1 Enter 3 Enter 1 Enter 4 Enter
 const std::string kNextBattleToTheItem = "4 3 Enter wait 2 Enter ";
 const std::string kNextBattleToTheEnd = "1 Enter wait " + fight(1, 2) + fight(1, 1) + kWon;
 
-void play_game(console::HeadlessRun& run, game::Game& game) {
-  run.play([&](console::Console& con) { game::begin_game(game, con); });
-}
-
 TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
   {
     // Onto the square: the typed-ahead "2" already stands in the menu's answer.
     console::HeadlessRun run(kToTheSquare + "+2", kTime);
     game::Game game;
-    play_game(run, game);
+    play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at number entry");
     EXPECT_EQ(run.screen_text(), ExpectedScreen()
                                      .put(1, 1, "GOLD- 68      ISE CASTLE")
@@ -99,7 +95,7 @@ TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
     // the new totals: defence 2 + NINJA GARB 7 + HELMET 4. Row 2 keeps the menu line's end.
     console::HeadlessRun run(kToTheSquare + kInTheTown, kTime);
     game::Game game;
-    play_game(run, game);
+    play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at key poll");
     EXPECT_EQ(run.screen_text(),
               forest_screen()
@@ -119,7 +115,7 @@ TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
     // The next battle's item list offers it.
     console::HeadlessRun run(kToTheSquare + kInTheTown + kNextBattleToTheItem, kTime);
     game::Game game;
-    play_game(run, game);
+    play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at number entry");
     EXPECT_EQ(run.screen_text(), ExpectedScreen()
                                      .put(1, 1, "DARVIK   8 / 28    11 / 11 ")
@@ -132,7 +128,7 @@ TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
   console::HeadlessRun run(kToTheSquare + kInTheTown + kNextBattleToTheItem + kNextBattleToTheEnd,
                            kTime);
   game::Game game;
-  play_game(run, game);
+  play_from_start(run, game);
   EXPECT_EQ(run.ending(), "stopped at key poll");
   // Healed from 8 up to the maximum, then struck once for 1 (defence 13 against attack 10).
   EXPECT_EQ(game.hero.hp, 26);
