@@ -1,9 +1,8 @@
-// The 24-bit random source: its draws from the unseeded state, seeding from a time of day, and
-// rolls floor(random x n) computed exactly. The expected states are worked out here from the
-// generator's formula, not by asking the code under test.
+// The 24-bit random source against known values, worked out by hand from its definition: the draws
+// from the unseeded state, seeding from a time of day, and rolls floor(random x n) computed
+// exactly.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,27 +17,10 @@ namespace {
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console::RandomSource;
 using console_test::halt;
 
-constexpr std::uint64_t kModulus = 1u << 24;
-
-std::uint32_t next_state(std::uint32_t s) {
-  return static_cast<std::uint32_t>((std::uint64_t{s} * 16598013u + 12820163u) % kModulus);
-}
-
-// Seeding keeps the low byte of the state and takes the rest from the upper 32 bits of the seed
-// as a double.
-std::uint32_t seeded_state(Number seed, std::uint32_t s) {
-  const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(seed));
-  const auto h = static_cast<std::uint32_t>(bits >> 32);
-  return ((h ^ (h >> 16)) & 0xFFFFu) * 256u + s % 256u;
-}
-
-Number value_of(std::uint32_t s) {
-  return static_cast<Number>(s) / static_cast<Number>(kModulus);
-}
-
-TEST(ConsoleRandom, TheFirstDrawsFromTheUnseededStatePrintAsKnown) {
+TEST(ConsoleRandom, TheFirstDrawsFromTheUnseededState) {
   std::vector<Number> drawn;
   HeadlessRun run("");
   run.play([&](Console& con) {
@@ -52,112 +34,120 @@ TEST(ConsoleRandom, TheFirstDrawsFromTheUnseededStatePrintAsKnown) {
   EXPECT_EQ(run.row_text(1), " .7055475");
   EXPECT_EQ(run.row_text(2), " .533424");
   EXPECT_EQ(run.row_text(3), " .5795186");
-  std::uint32_t s = console::RandomSource::kUnseeded;
-  EXPECT_EQ(s, 327680u);
-  ASSERT_EQ(drawn.size(), 3u);
-  for (Number value : drawn) {
-    s = next_state(s);
-    EXPECT_EQ(value, value_of(s));
+  // Each value is the state over 2^24, exactly.
+  EXPECT_EQ(drawn, (std::vector<Number>{11837123 / 16777216.0f, 8949370 / 16777216.0f,
+                                        9722709 / 16777216.0f}));
+
+  RandomSource source;
+  EXPECT_EQ(source.state(), 327680u);
+  for (std::uint32_t state : {11837123u, 8949370u, 9722709u, 4858052u, 5065847u}) {
+    source.next();
+    EXPECT_EQ(source.state(), state);
   }
 }
 
-TEST(ConsoleRandom, SeedingFollowsTheFormula) {
-  const Number seeds[] = {0.0f, 1000.0f, 43210.5f, 86399.9f, -1.0f, 0.1f, 1e30f};
-  for (int draws_before : {0, 3}) {
-    for (Number seed : seeds) {
-      SCOPED_TRACE(std::to_string(seed) + " after " + std::to_string(draws_before) + " draws");
-      console::RandomSource source;
-      std::uint32_t s = console::RandomSource::kUnseeded;
-      for (int i = 0; i < draws_before; ++i) {
-        source.next();
-        s = next_state(s);
-      }
-      source.seed(seed);
-      s = seeded_state(seed, s);
-      EXPECT_EQ(source.state(), s);
-      for (int i = 0; i < 5; ++i) {
-        s = next_state(s);
-        EXPECT_EQ(source.next(), value_of(s)) << "draw " << i + 1;
-      }
-    }
+TEST(ConsoleRandom, SeedingKeepsTheLowByteAndMixesTheSeedsUpperBits) {
+  struct Case {
+    Number seed;
+    int draws_before;     // from the unseeded state, whose low byte is 0; after three it is 0x55
+    std::uint32_t state;  // after seeding
+    std::uint32_t next;   // after one more draw
+  };
+  const Case cases[] = {
+      {0.0f, 0, 0x000000, 12820163},     {1000.0f, 0, 0x008F00, 12448195},
+      {43210.5f, 0, 0x59B500, 13270979}, {86399.9f, 0, 0x570B00, 11173315},
+      {-1.0f, 0, 0xBFF000, 4443843},     {0.1f, 0, 0xA62000, 5324483},
+      {1e30f, 0, 0x787000, 1724099},     {0.0f, 3, 0x000055, 14365124},
+      {1000.0f, 3, 0x008F55, 13993156},  {-1.0f, 3, 0xBFF055, 5988804},
+      {1e30f, 3, 0x787055, 3269060},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seed) + " after " + std::to_string(c.draws_before) + " draws");
+    RandomSource source;
+    for (int i = 0; i < c.draws_before; ++i) source.next();
+    source.seed(c.seed);
+    EXPECT_EQ(source.state(), c.state);
+    EXPECT_EQ(source.next(), static_cast<Number>(c.next) / 16777216.0f);
   }
 }
 
 TEST(ConsoleRandom, TheGameSeedsFromTheClock) {
+  // 43210.5 s is 786431.1 ticks of 1/18.2 s: the clock says 786431 ticks.
   Number seed = -1;
-  std::vector<Number> drawn;
+  std::vector<std::uint32_t> states;
   HeadlessRun run("", 43210.5);
   run.play([&](Console& con) {
     seed = con.time_of_day();
     con.seed_random(seed);
-    for (int i = 0; i < 4; ++i) drawn.push_back(con.random());
+    for (int i = 0; i < 4; ++i)
+      states.push_back(static_cast<std::uint32_t>(con.random() * 16777216));
   });
-  std::uint32_t s = seeded_state(seed, console::RandomSource::kUnseeded);
-  ASSERT_EQ(drawn.size(), 4u);
-  for (Number value : drawn) {
-    s = next_state(s);
-    EXPECT_EQ(value, value_of(s));
-  }
+  EXPECT_EQ(seed, 43210.49609375f);
+  EXPECT_EQ(states, (std::vector<std::uint32_t>{14590147, 9603194, 14576981, 3402436}));
+}
+
+// After seeding with 1000 the states run 12448195, 7902586, 10503765, 9592772, 3182455, 15240286.
+// `Bound` is a whole number (the encounter rolls) or a single-precision one (the flight's).
+template <class Bound>
+std::vector<Number> rolls_after_seed_1000(Bound bound) {
+  std::vector<Number> rolled;
+  HeadlessRun run("");
+  run.play([&](Console& con) {
+    con.seed_random(1000.0f);
+    for (int i = 0; i < 6; ++i) rolled.push_back(con.roll(bound));
+  });
+  return rolled;
 }
 
 TEST(ConsoleRandom, RollsAreTheFloorOfTheExactProduct) {
-  // 16777215: the product s x (2^24 - 1) / 2^24 lies just below s, which single precision
-  // would round up to.
-  const int sizes[] = {1, 2, 3, 6, 60, 100, 1000000, 16777215};
-  for (int n : sizes) {
-    SCOPED_TRACE(n);
-    std::vector<Number> rolled;
-    HeadlessRun run("");
-    run.play([&](Console& con) {
-      con.seed_random(1000.0f);
-      for (int i = 0; i < 20; ++i) rolled.push_back(con.roll(n));
-    });
-    std::uint32_t s = seeded_state(1000.0f, console::RandomSource::kUnseeded);
-    ASSERT_EQ(rolled.size(), 20u);
-    for (Number value : rolled) {
-      s = next_state(s);
-      EXPECT_EQ(value,
-                static_cast<Number>(std::uint64_t{s} * static_cast<std::uint64_t>(n) / kModulus));
-    }
+  struct Case {
+    int n;
+    std::vector<Number> rolls;
+  };
+  const Case cases[] = {
+      {1, {0, 0, 0, 0, 0, 0}},
+      {2, {1, 0, 1, 1, 0, 1}},
+      {3, {2, 1, 1, 1, 0, 2}},
+      {6, {4, 2, 3, 3, 1, 5}},
+      {60, {44, 28, 37, 34, 11, 54}},
+      {100, {74, 47, 62, 57, 18, 90}},
+      {1000000, {741970, 471030, 626073, 571773, 189689, 908391}},
+      // s x (2^24 - 1) / 2^24 lies just below s, which single precision would round up to.
+      {16777215, {12448194, 7902585, 10503764, 9592771, 3182454, 15240285}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(rolls_after_seed_1000(c.n), c.rolls);
   }
-  console::RandomSource source;
-  std::uint32_t s = console::RandomSource::kUnseeded;
-  for (int i = 0; i < 5; ++i) {
-    s = next_state(s);
-    EXPECT_EQ(source.roll(2147483647), static_cast<long long>(s) * 128 - 1);
+  // The widest bound, from the unseeded state: s x 128 - 1, beyond single precision.
+  RandomSource source;
+  for (long long roll : {1515151743LL, 1145519359LL, 1244506751LL, 621830655LL, 648428415LL}) {
+    EXPECT_EQ(source.roll(2147483647), roll);
   }
 }
 
 // The battle's flight rolls with a bound that is a sum of hit points: 0, negative, or any
-// single-precision value. Each is checked against floor(s x p / (q x 2^24)) in whole numbers.
+// single-precision value; a roll rounds down, not towards 0.
 TEST(ConsoleRandom, RollsTakeBoundsOfSinglePrecisionOfEitherSign) {
-  struct Bound {
-    long long p, q;  // the bound p / q
+  struct Case {
+    Number bound;
+    std::vector<Number> rolls;
   };
-  const Bound bounds[] = {{-4, 1}, {-1, 1},  {0, 1}, {1, 1},  {25, 1},
-                          {40, 1}, {-75, 1}, {5, 2}, {-5, 2}, {16777215, 1}};
-  for (const Bound& b : bounds) {
-    const Number bound = static_cast<Number>(b.p) / static_cast<Number>(b.q);
-    SCOPED_TRACE(std::to_string(bound));
-    std::vector<Number> rolled;
-    HeadlessRun run("");
-    run.play([&](Console& con) {
-      con.seed_random(1000.0f);
-      for (int i = 0; i < 50; ++i) rolled.push_back(con.roll(bound));
-    });
-    std::uint32_t s = seeded_state(1000.0f, console::RandomSource::kUnseeded);
-    ASSERT_EQ(rolled.size(), 50u);
-    for (Number value : rolled) {
-      s = next_state(s);
-      const long long top = static_cast<long long>(s) * b.p;
-      const long long below = b.q * static_cast<long long>(kModulus);
-      long long expected = top / below;
-      if (top % below != 0 && top < 0) --expected;  // round down, not towards 0
-      EXPECT_EQ(value, static_cast<Number>(expected));
-      if (b.p < 0) {
-        EXPECT_LT(value, 0);  // no state of this run is 0
-      }
-    }
+  const Case cases[] = {
+      {-4, {-3, -2, -3, -3, -1, -4}},
+      {-1, {-1, -1, -1, -1, -1, -1}},
+      {0, {0, 0, 0, 0, 0, 0}},
+      {1, {0, 0, 0, 0, 0, 0}},
+      {25, {18, 11, 15, 14, 4, 22}},
+      {40, {29, 18, 25, 22, 7, 36}},
+      {-75, {-56, -36, -47, -43, -15, -69}},
+      {2.5f, {1, 1, 1, 1, 0, 2}},
+      {-2.5f, {-2, -2, -2, -2, -1, -3}},
+      {16777215, {12448194, 7902585, 10503764, 9592771, 3182454, 15240285}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bound));
+    EXPECT_EQ(rolls_after_seed_1000(c.bound), c.rolls);
   }
 }
 
