@@ -1,7 +1,7 @@
 #include "console/headless.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <map>
 
 #include "console/cp437.h"
@@ -30,30 +30,61 @@ const std::map<std::string, Key, std::less<>>& named_keys() {
   return keys;
 }
 
-ScriptToken read_token(std::string_view word) {
+bool is_blank(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The token from its text as written (at most kMaxShownText + 1 characters of it) and its full
+// length.
+ScriptToken make_token(std::string_view written, long long length) {
   using Kind = ScriptToken::Kind;
   ScriptToken token;
-  token.text = std::string(word);
-  if (word.size() > 1 && word.front() == '+') {
+  std::string_view word = written;
+  if (length > 1 && word.front() == '+') {
     token.typed_ahead = true;
     word.remove_prefix(1);
   }
+  const bool whole = length <= static_cast<long long>(ScriptToken::kMaxShownText);
   static const std::map<std::string, Kind, std::less<>> words = {
       {"Shift", Kind::kShift}, {"none", Kind::kNone}, {"wait", Kind::kWait},
       {"Yes", Kind::kYes},     {"No", Kind::kNo},     {"close", Kind::kClose},
   };
-  if (auto it = words.find(word); it != words.end()) {
+  if (auto it = words.find(word); whole && it != words.end()) {
     token.kind = it->second;
-  } else if (auto key = named_keys().find(word); key != named_keys().end()) {
-    token.keys.push_back(key->second);
+  } else if (auto key = named_keys().find(word); whole && key != named_keys().end()) {
+    token.key_codes[0] = key->second;
+    token.key_count = 1;
   } else {
-    for (char c : word) token.keys.push_back(Key::character(static_cast<std::uint8_t>(c)));
+    // Keys beyond the queue's 15 are lost whatever it holds, so only those are kept.
+    token.key_count = std::min(word.size(), ScriptToken::kMaxKeys);
+    for (std::size_t i = 0; i < token.key_count; ++i) {
+      token.key_codes[i] = Key::character(static_cast<std::uint8_t>(word[i]));
+    }
   }
+  token.text = whole ? std::string(written)
+                     : std::string(written.substr(0, ScriptToken::kMaxShownText)) + "...";
   return token;
 }
 
-std::string describe(int number, const std::string& token, std::string_view doing) {
-  return "token " + std::to_string(number) + " \"" + token + "\" does not fit the " +
+// The token as a message shows it: control characters as \xNN, so the message stays one line.
+std::string shown(const std::string& token) {
+  std::string out;
+  for (char c : token) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string describe(long long number, const std::string& token, std::string_view doing) {
+  return "token " + std::to_string(number) + " \"" + shown(token) + "\" does not fit the " +
          std::string(doing);
 }
 
@@ -77,63 +108,113 @@ std::string_view activity_name(Activity activity) {
   return "?";
 }
 
-ScriptError::ScriptError(int token_number, const std::string& token, std::string_view doing)
+ScriptError::ScriptError(long long token_number, const std::string& token, std::string_view doing)
     : std::runtime_error(describe(token_number, token, doing)), token_number_(token_number) {}
 
-std::vector<ScriptToken> parse_script(std::string_view script) {
-  std::vector<ScriptToken> tokens;
-  std::size_t i = 0;
-  while (i < script.size()) {
-    const unsigned char c = static_cast<unsigned char>(script[i]);
-    if (c == '#') {
-      while (i < script.size() && script[i] != '\n') ++i;
-    } else if (std::isspace(c)) {
-      ++i;
-    } else {
-      const std::size_t start = i;
-      while (i < script.size() && script[i] != '#' &&
-             !std::isspace(static_cast<unsigned char>(script[i]))) {
-        ++i;
-      }
-      tokens.push_back(read_token(script.substr(start, i - start)));
-      tokens.back().number = static_cast<int>(tokens.size());
-    }
-  }
-  return tokens;
+std::string_view StringScriptText::read() {
+  if (read_) return {};
+  read_ = true;
+  return text_;
 }
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptToken> tokens, double time_of_day)
+bool ScriptReader::next_char(char& c) {
+  while (piece_.empty()) {
+    if (at_end_) return false;
+    piece_ = text_->read();
+    at_end_ = piece_.empty();
+  }
+  c = piece_.front();
+  piece_.remove_prefix(1);
+  return true;
+}
+
+std::optional<ScriptToken> ScriptReader::read_token() {
+  char c = 0;
+  for (;;) {
+    if (!next_char(c)) return std::nullopt;
+    if (c == '#') {
+      while (next_char(c) && c != '\n') {
+      }
+    } else if (!is_blank(c)) {
+      break;
+    }
+  }
+  std::string written;
+  long long length = 0;
+  bool more = true;
+  for (; more && !is_blank(c) && c != '#'; more = next_char(c)) {
+    if (written.size() <= ScriptToken::kMaxShownText) written += c;
+    ++length;
+  }
+  // A "#" right behind a token starts a comment all the same.
+  if (more && c == '#') {
+    while (next_char(c) && c != '\n') {
+    }
+  }
+  ScriptToken token = make_token(written, length);
+  token.number = ++count_;
+  return token;
+}
+
+const std::optional<ScriptToken>& ScriptReader::peek() {
+  if (!ahead_read_) {
+    ahead_ = read_token();
+    ahead_read_ = true;
+  }
+  return ahead_;
+}
+
+std::optional<ScriptToken> ScriptReader::next_typed_ahead(Activity /*doing*/) {
+  if (!peek() || !ahead_->typed_ahead) return std::nullopt;
+  return next(Activity::kKeyPoll);
+}
+
+std::optional<ScriptToken> ScriptReader::next(Activity /*doing*/) {
+  peek();
+  ahead_read_ = false;
+  return std::move(ahead_);
+}
+
+HeadlessBackend::HeadlessBackend(std::unique_ptr<TokenSource> tokens, double time_of_day)
     : tokens_(std::move(tokens)), time_(time_of_day) {}
 
 void HeadlessBackend::misfit(const ScriptToken& token, Activity activity) {
   throw ScriptError(token.number, token.text, activity_name(activity));
 }
 
+void HeadlessBackend::event(std::string text) {
+  if (sink_) {
+    sink_(text);
+  } else {
+    events_.push_back(std::move(text));
+  }
+}
+
 void HeadlessBackend::close_window() {
-  events_.push_back("window closed");
+  event("window closed");
   throw ProgramExit{0};
 }
 
 void HeadlessBackend::press(const ScriptToken& token) {
   // All keys of a token are pressed at once; what the queue cannot hold is lost.
-  for (Key key : token.keys) queue_.push(key);
+  for (Key key : token.keys()) queue_.push(key);
 }
 
 void HeadlessBackend::take_typed_ahead(Activity activity) {
   using Kind = ScriptToken::Kind;
-  while (next_ < tokens_.size() && tokens_[next_].typed_ahead) {
-    const ScriptToken& token = tokens_[next_++];
-    if (token.kind == Kind::kKeys) {
-      press(token);
-    } else if (token.kind != Kind::kShift) {
-      misfit(token, activity);
+  while (std::optional<ScriptToken> token = tokens_->next_typed_ahead(activity)) {
+    if (token->kind == Kind::kKeys) {
+      press(*token);
+    } else if (token->kind != Kind::kShift) {
+      misfit(*token, activity);
     }
   }
 }
 
-const ScriptToken* HeadlessBackend::next_token(Activity activity) {
-  if (next_ == tokens_.size()) throw ScriptExhausted{activity};
-  return &tokens_[next_++];
+ScriptToken HeadlessBackend::next_token(Activity activity) {
+  std::optional<ScriptToken> token = tokens_->next(activity);
+  if (!token) throw ScriptExhausted{activity};
+  return std::move(*token);
 }
 
 std::optional<Key> HeadlessBackend::poll_key() {
@@ -141,7 +222,7 @@ std::optional<Key> HeadlessBackend::poll_key() {
   constexpr Activity kDoing = Activity::kKeyPoll;
   take_typed_ahead(kDoing);
   if (!queue_.empty()) return queue_.pop();
-  const ScriptToken& token = *next_token(kDoing);
+  const ScriptToken token = next_token(kDoing);
   switch (token.kind) {
     case Kind::kKeys:
       press(token);
@@ -165,7 +246,7 @@ Key HeadlessBackend::entry_key() {
     if (!queue_.empty()) return *queue_.pop();
     take_typed_ahead(kDoing);
     if (!queue_.empty()) continue;
-    const ScriptToken& token = *next_token(kDoing);
+    const ScriptToken token = next_token(kDoing);
     if (token.kind == Kind::kKeys) {
       press(token);
     } else if (token.kind == Kind::kClose) {
@@ -180,7 +261,7 @@ void HeadlessBackend::pause(std::optional<double> seconds) {
   using Kind = ScriptToken::Kind;
   const Activity doing = seconds ? Activity::kPause : Activity::kKeyWait;
   take_typed_ahead(doing);
-  const ScriptToken& token = *next_token(doing);
+  const ScriptToken token = next_token(doing);
   switch (token.kind) {
     case Kind::kWait:
       if (!seconds) misfit(token, doing);
@@ -202,23 +283,23 @@ bool HeadlessBackend::error_report(int error, int line) {
   using Kind = ScriptToken::Kind;
   constexpr Activity kDoing = Activity::kErrorReport;
   take_typed_ahead(kDoing);
-  const ScriptToken& token = *next_token(kDoing);
+  const ScriptToken token = next_token(kDoing);
   if (token.kind == Kind::kClose) close_window();
   if (token.kind != Kind::kYes && token.kind != Kind::kNo) misfit(token, kDoing);
   const bool yes = token.kind == Kind::kYes;
-  events_.push_back("error " + std::to_string(error) + " line " + std::to_string(line) +
-                    (yes ? " Yes" : " No"));
+  event("error " + std::to_string(error) + " line " + std::to_string(line) +
+        (yes ? " Yes" : " No"));
   return yes;
 }
 
 void HeadlessBackend::program_end_wait() {
   using Kind = ScriptToken::Kind;
   constexpr Activity kDoing = Activity::kProgramEnd;
-  events_.push_back("program end");
+  event("program end");
   queue_.clear();
   take_typed_ahead(kDoing);  // arrive after the discard, and do not count
   for (;;) {
-    const ScriptToken& token = *next_token(kDoing);
+    const ScriptToken token = next_token(kDoing);
     if (token.kind == Kind::kKeys) return;
     if (token.kind == Kind::kClose) close_window();
     if (token.kind != Kind::kShift) misfit(token, kDoing);
@@ -226,7 +307,10 @@ void HeadlessBackend::program_end_wait() {
 }
 
 HeadlessRun::HeadlessRun(std::string_view script, double time_of_day)
-    : backend_(parse_script(script), time_of_day), console_(backend_) {}
+    : HeadlessRun(std::make_unique<ScriptReader>(std::string(script)), time_of_day) {}
+
+HeadlessRun::HeadlessRun(std::unique_ptr<TokenSource> tokens, double time_of_day)
+    : backend_(std::move(tokens), time_of_day), console_(backend_) {}
 
 void HeadlessRun::play(const std::function<void(Console&)>& program) {
   try {
@@ -262,7 +346,7 @@ std::string HeadlessRun::row_colours(int row) const {
   return colours;
 }
 
-std::string HeadlessRun::report(bool with_colours) const {
+std::string HeadlessRun::screen_report(bool with_colours) const {
   std::string out = screen_text();
   if (with_colours) {
     for (int r = 1; r <= kRows; ++r) out += row_colours(r) + "\n";
@@ -270,6 +354,11 @@ std::string HeadlessRun::report(bool with_colours) const {
   out += "cursor " + std::to_string(screen().cursor_row()) + " " +
          std::to_string(screen().cursor_column()) + " colour " +
          std::to_string(screen().foreground()) + "\n";
+  return out;
+}
+
+std::string HeadlessRun::report(bool with_colours) const {
+  std::string out = screen_report(with_colours);
   for (const std::string& event : events()) out += event + "\n";
   out += ending_ + "\n";
   return out;

@@ -2,8 +2,13 @@
 // read back as text. Tests and darvik-replay play the game through it.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,35 +26,98 @@ std::string_view activity_name(Activity activity);  // "key poll", "number entry
 
 struct ScriptToken {
   enum class Kind { kKeys, kShift, kNone, kWait, kYes, kNo, kClose };
+  // A token's keys are pressed at once, so no more than the queue holds can ever enter it.
+  static constexpr std::size_t kMaxKeys = KeyQueue::kCapacity;
+  // A longer token is named in messages by its start and "...".
+  static constexpr std::size_t kMaxShownText = 64;
+
   Kind kind = Kind::kKeys;
   bool typed_ahead = false;  // written with a leading "+"
-  std::vector<Key> keys;     // for kKeys
-  std::string text;          // as written
-  int number = 0;            // from 1, in script order
+  std::array<Key, kMaxKeys> key_codes{};
+  std::size_t key_count = 0;  // for kKeys, at most kMaxKeys
+  std::string text;           // as written, shortened past kMaxShownText
+  long long number = 0;       // from 1, in script order
+
+  std::span<const Key> keys() const { return {key_codes.data(), key_count}; }
 };
 
-// A token that does not fit what the game was doing, or one that cannot be read.
+// A token that does not fit what the game was doing.
 class ScriptError : public std::runtime_error {
  public:
-  ScriptError(int token_number, const std::string& token, std::string_view doing);
-  int token_number() const { return token_number_; }
+  ScriptError(long long token_number, const std::string& token, std::string_view doing);
+  long long token_number() const { return token_number_; }
 
  private:
-  int token_number_;
+  long long token_number_;
 };
 
-// Splits a script into tokens. A token that cannot be typed ahead ("+none", "+wait", ...) is
-// reported when the run reaches it, with what the game was doing.
-std::vector<ScriptToken> parse_script(std::string_view script);
+// The script's text could not be read (a folder, a failing disk, ...).
+class ScriptReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Thrown when the script has nothing left for what the game asks; the run stops there.
 struct ScriptExhausted {
   Activity activity;
 };
 
+// Where a run's tokens come from, one at a time as the game asks for them.
+class TokenSource {
+ public:
+  virtual ~TokenSource() = default;
+  // The next token if it is typed ahead; otherwise nothing, and that token stays next.
+  virtual std::optional<ScriptToken> next_typed_ahead(Activity doing) = 0;
+  // The next token, or nothing when the script has run out.
+  virtual std::optional<ScriptToken> next(Activity doing) = 0;
+};
+
+// A script's text, a piece at a time.
+class ScriptText {
+ public:
+  virtual ~ScriptText() = default;
+  // The next piece; empty at the end. Throws ScriptReadError when the text cannot be read.
+  virtual std::string_view read() = 0;
+};
+
+// The whole text held in memory (tests, fuzzing).
+class StringScriptText : public ScriptText {
+ public:
+  explicit StringScriptText(std::string text) : text_(std::move(text)) {}
+  std::string_view read() override;
+
+ private:
+  std::string text_;
+  bool read_ = false;
+};
+
+// Tokens separated by white space, "#" to the end of the line a comment. Reads the text only as
+// far as the run has got, so a script of any length plays in the same memory.
+class ScriptReader : public TokenSource {
+ public:
+  explicit ScriptReader(std::unique_ptr<ScriptText> text) : text_(std::move(text)) {}
+  explicit ScriptReader(std::string script)
+      : ScriptReader(std::make_unique<StringScriptText>(std::move(script))) {}
+
+  std::optional<ScriptToken> next_typed_ahead(Activity doing) override;
+  std::optional<ScriptToken> next(Activity doing) override;
+
+ private:
+  const std::optional<ScriptToken>& peek();
+  std::optional<ScriptToken> read_token();
+  bool next_char(char& c);
+
+  std::unique_ptr<ScriptText> text_;
+  std::string_view piece_;
+  bool at_end_ = false;
+  long long count_ = 0;
+  std::optional<ScriptToken> ahead_;
+  bool ahead_read_ = false;
+};
+
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(std::vector<ScriptToken> tokens, double time_of_day);
+  HeadlessBackend(std::unique_ptr<TokenSource> tokens, double time_of_day);
 
   double time_of_day() override { return time_; }
   std::optional<Key> poll_key() override;
@@ -60,37 +128,42 @@ class HeadlessBackend : public Backend {
   void present(const Screen&) override {}
   void checkpoint() override { entry_begun_ = false; }
 
-  // "error 5 line 214 Yes", "program end", "window closed", in order.
+  // "error 5 line 214 Yes", "program end", "window closed", in order: kept in events(), or
+  // handed to the sink as they happen.
   const std::vector<std::string>& events() const { return events_; }
+  void send_events_to(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
   // The virtual clock, moved on only by pauses that run out.
   double now() const { return time_; }
   const KeyQueue& queue() const { return queue_; }
 
  private:
   void take_typed_ahead(Activity activity);
-  const ScriptToken* next_token(Activity activity);
+  ScriptToken next_token(Activity activity);
+  void event(std::string text);
   [[noreturn]] void close_window();
   [[noreturn]] void misfit(const ScriptToken& token, Activity activity);
   void press(const ScriptToken& token);
 
-  std::vector<ScriptToken> tokens_;
-  std::size_t next_ = 0;
+  std::unique_ptr<TokenSource> tokens_;
   double time_;
   KeyQueue queue_;
   bool entry_begun_ = false;  // a number entry of this step has taken its first key
   std::vector<std::string> events_;
+  std::function<void(const std::string&)> sink_;
 };
 
 // One scripted run of a program on the headless console.
 class HeadlessRun {
  public:
   explicit HeadlessRun(std::string_view script, double time_of_day = 0);
+  HeadlessRun(std::unique_ptr<TokenSource> tokens, double time_of_day);
 
   // Plays the program until it ends or the script runs out. A script error is thrown as
   // ScriptError, after the run has been unwound.
   void play(const std::function<void(Console&)>& program);
 
   Console& console() { return console_; }
+  HeadlessBackend& backend() { return backend_; }
   const Screen& screen() const { return console_.screen(); }
   // Row `row` (1-30) in UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
@@ -102,7 +175,9 @@ class HeadlessRun {
   // "exit 0" or "stopped at key poll", ...; empty before play.
   const std::string& ending() const { return ending_; }
   bool ended() const { return exit_status_.has_value(); }
-  // What darvik-replay prints for this run.
+  // What darvik-replay prints for this run: the screen part (rows, colours, cursor line), then
+  // the events, then the ending.
+  std::string screen_report(bool with_colours) const;
   std::string report(bool with_colours) const;
 
  private:

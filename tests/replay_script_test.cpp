@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,66 @@ TEST(ReplayScript, OnlyKeysMayBeTypedAhead) {
       EXPECT_NE(std::string(error.what()).find(token), std::string::npos) << error.what();
     }
   }
+}
+
+// The text a few characters at a time, as a file or a pipe may give it.
+class PiecewiseText : public console::ScriptText {
+ public:
+  PiecewiseText(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+  std::string_view read() override {
+    const std::string_view rest = std::string_view(text_).substr(at_);
+    const std::string_view piece = rest.substr(0, piece_);
+    at_ += piece.size();
+    return piece;
+  }
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  std::size_t at_ = 0;
+};
+
+// Each token as kind, "+", keys and text, one line each.
+std::string tokens_of(console::ScriptReader& reader) {
+  std::string out;
+  while (std::optional<console::ScriptToken> token = reader.next(Activity::kKeyPoll)) {
+    out += std::to_string(token->number) + " " + std::to_string(static_cast<int>(token->kind)) +
+           (token->typed_ahead ? " +" : " ") + " [";
+    for (console::Key key : token->keys()) out += key.text();
+    out += "] " + token->text + "\n";
+  }
+  return out;
+}
+
+TEST(ReplayScript, TokensReadTheSameWhateverPiecesTheTextComesIn) {
+  const std::string scripts[] = {
+      "none 8 # a comment\n+12 Enter#another\n\t+Shift +\r\nwait",
+      "   Yes\nNo close F12 Up +Down +F1 ##\n#\n+ ++ +none",
+      "a" + std::string(100, 'b') + " +" + std::string(20, 'c') + "#x",
+      "# nothing but a comment",
+      "",
+  };
+  for (const std::string& script : scripts) {
+    SCOPED_TRACE(script);
+    console::ScriptReader whole(script);
+    const std::string expected = tokens_of(whole);
+    for (std::size_t piece : {1, 2, 3, 7}) {
+      console::ScriptReader pieces(std::make_unique<PiecewiseText>(script, piece));
+      EXPECT_EQ(tokens_of(pieces), expected) << piece;
+    }
+  }
+  console::ScriptReader reader("none 8 # x\n+12 Enter#y\n+Shift + wait " + std::string(20, 'k'));
+  EXPECT_EQ(tokens_of(reader),
+            "1 2  [] none\n"
+            "2 0  [8] 8\n"
+            "3 0 + [12] +12\n"
+            "4 0  [\r] Enter\n"
+            "5 1 + [] +Shift\n"
+            "6 0  [+] +\n"
+            "7 3  [] wait\n"
+            // Keys past the fifteen the queue holds are never kept.
+            "8 0  [kkkkkkkkkkkkkkk] " +
+                std::string(20, 'k') + "\n");
 }
 
 TEST(ReplayScript, ActivitiesAreNamedAsInTheEndingLine) {

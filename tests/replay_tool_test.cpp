@@ -1,12 +1,18 @@
-// The darvik-replay command: the script from a file or from standard input, its exit statuses and
-// its error messages.
+// The darvik-replay command: the script from a file or from standard input, its exit statuses,
+// its error messages for bad input, and a long script playing in the same memory as a short one.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,18 +29,27 @@ std::string read_file(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 struct Result {
   int status = -1;
   std::string out;
   std::string err;
 };
 
-// Runs darvik-replay with `arguments` (shell words, redirections allowed).
+// Runs darvik-replay with `arguments` (shell words, redirections allowed; one of standard output
+// replaces the capture).
 Result replay(const std::string& arguments) {
   const std::string out = temp_path("stdout");
   const std::string err = temp_path("stderr");
-  const std::string command =
-      std::string("'") + DARVIK_REPLAY + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+  std::filesystem::remove(out);
+  const bool own_output = arguments.find(" >") != std::string::npos;
+  const std::string command = std::string("'") + DARVIK_REPLAY + "' " + arguments +
+                              (own_output ? "" : " >'" + out + "'") + " 2>'" + err + "'";
   const int raw = std::system(command.c_str());
   Result result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -62,11 +77,18 @@ TEST(ReplayTool, TheScriptFromAFileOrFromStandardInputPlaysTheSame) {
 TEST(ReplayTool, AScriptErrorExitsWith2AndNamesTheToken) {
   struct {
     std::string script;
-    std::string number;
-    std::string token;
+    std::string message;
   } const cases[] = {
-      {"none none Shift", "3", "Shift"},
-      {"none +Yes", "2", "+Yes"},
+      {"none none Shift", "token 3 \"Shift\" does not fit the key poll"},
+      {"none +Yes", "token 2 \"+Yes\" does not fit the key poll"},
+      // Control characters are spelled out, so the message stays one line.
+      {"none 8 \x01x\x7f 8 Yes", "token 5 \"Yes\" does not fit the key poll"},
+      // Fifteen steps up lead off the screen, to the error report.
+      {repeated("8 ", 15) + "x\x02", "token 16 \"x\\x02\" does not fit the error report"},
+      // A token too long to show whole is shown by its start.
+      {"none " + std::string(70, 'w') + " wait", "token 3 \"wait\" does not fit the key poll"},
+      {repeated("8 ", 15) + std::string(70, 'y'),
+       "token 16 \"" + std::string(64, 'y') + "...\" does not fit the error report"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -74,9 +96,9 @@ TEST(ReplayTool, AScriptErrorExitsWith2AndNamesTheToken) {
     write_file(script, c.script + "\n");
     const Result result = replay("'" + script + "'");
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find(c.number), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(c.token), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("key poll"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
   }
 }
 
@@ -91,6 +113,123 @@ TEST(ReplayTool, PpmIsTheWindowsPicture) {
   ASSERT_GE(picture.size(), header.size());
   EXPECT_EQ(picture.substr(0, header.size()), header);
   EXPECT_EQ(picture.size(), header.size() + 640u * 480u * 3u);
+}
+
+// Bad input as a new user gives it: one line on standard error that names the trouble, exit
+// status 2, nothing on standard output and no picture.
+TEST(ReplayTool, BadInputIsOneLineAndExit2WithNothingDone) {
+  const std::string folder = temp_path("folder");
+  std::filesystem::create_directories(folder);
+  const std::string script = temp_path("good_script");
+  write_file(script, "none\n");
+  const std::string ppm = temp_path("untouched.ppm");
+  const std::string s = " '" + script + "'";
+  struct {
+    std::string arguments;
+    std::string message;
+  } const cases[] = {
+      {"'" + folder + "'", "cannot read " + folder + ": Is a directory"},
+      {"<'" + folder + "'", "cannot read standard input: Is a directory"},
+      {"'" + temp_path("missing") + "'", "No such file or directory"},
+      {"<&-", "cannot read standard input: Bad file descriptor"},
+      {s + " >/dev/full", "cannot write standard output: No space left on device"},
+      {s + " >&-", "cannot write standard output: Bad file descriptor"},
+      {"--time nan" + s, "--time takes seconds since midnight"},
+      {"--time inf" + s, "not \"inf\""},
+      {"--time 1e400" + s, "not \"1e400\""},
+      {"--time ''" + s, "not \"\""},
+      {"--time -1" + s, "not \"-1\""},
+      {"--time 86400" + s, "not \"86400\""},
+      {"--time ' 5'" + s, "not \" 5\""},
+      {"--time 0x10" + s, "not \"0x10\""},
+      {"--time", "--time needs the seconds"},
+      {"--ppm ''" + s, "--ppm needs a file name"},
+      {"--ppm '" + folder + "'" + s, "cannot write " + folder + ": Is a directory"},
+      {"--ppm '" + folder + "/no/such.ppm'" + s, "No such file or directory"},
+      {"--ppm '" + ppm + "' <&-", "cannot read standard input"},
+      {"--colour" + s, "unknown option --colour"},
+      {s + s, "one script only"},
+      {"''", "the script's file name is the empty text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result result = replay(c.arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("darvik-replay: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(ppm));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST(ReplayTool, AFailedRunLeavesThePictureAsItWas) {
+  const std::string ppm = temp_path("kept.ppm");
+  write_file(ppm, "the old picture");
+  const std::string bad_script = temp_path("misfit");
+  write_file(bad_script, "none Shift\n");
+  for (const std::string& arguments :
+       {"--ppm '" + ppm + "' '" + bad_script + "'", "--ppm '" + ppm + "' <&-",
+        "--ppm '" + ppm + "' '" + bad_script + "' >/dev/full"}) {
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(replay(arguments).status, 2);
+    EXPECT_EQ(read_file(ppm), "the old picture");
+  }
+  // Nothing of a temporary picture stays behind.
+  for (const auto& entry : std::filesystem::directory_iterator(testing::TempDir())) {
+    EXPECT_EQ(entry.path().filename().string().find(".darvik_replay_"), std::string::npos)
+        << entry.path();
+  }
+}
+
+// Peak resident memory in kB of darvik-replay playing `script` from standard input, read from
+// the process itself once its output begins, that is once the run is over.
+long peak_kb_playing(const std::string& script) {
+  const std::string path = temp_path("long_script");
+  write_file(path, script);
+  int out[2];
+  EXPECT_EQ(::pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, path.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  char* const argv[] = {const_cast<char*>(DARVIK_REPLAY), nullptr};
+  pid_t pid = 0;
+  EXPECT_EQ(posix_spawn(&pid, DARVIK_REPLAY, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+
+  char first = 0;
+  EXPECT_EQ(::read(out[0], &first, 1), 1);
+  long peak_kb = -1;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::stol(line.substr(6));
+  }
+  char buffer[65536];
+  while (::read(out[0], buffer, sizeof buffer) > 0) {
+  }
+  ::close(out[0]);
+  int exit_status = 0;
+  EXPECT_EQ(::waitpid(pid, &exit_status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(exit_status) && WEXITSTATUS(exit_status) == 0);
+  return peak_kb;
+}
+
+// Up from the village and off the top of the screen: from then on every pass refuses the
+// hero's erase and draw, so the run's events grow with the script.
+std::string off_screen_walk(int passes) {
+  return repeated("8\n", 15) + "Yes\n" + repeated("Yes 8 Yes\n", passes);
+}
+
+TEST(ReplayTool, ALongScriptPlaysInTheMemoryOfAShortOne) {
+  const long short_run = peak_kb_playing(off_screen_walk(5'000));
+  const long long_run = peak_kb_playing(off_screen_walk(100'000));
+  ASSERT_GT(short_run, 0);
+  EXPECT_LT(long_run - short_run, 1024) << short_run << " kB, then " << long_run << " kB";
 }
 
 }  // namespace
