@@ -1,0 +1,397 @@
+// darvik-soak: plays the whole game on the headless console with random keys, run after run with
+// a new seed each, and checks after every key that the game's state is sound: whole numbers,
+// item slots that hold an item or nothing, gear that a shop sells or the start gives, the story's
+// flags, no subroutine inside another, no hang, and memory that stays flat. Any fault stops the
+// soak with the run's keys written out as a darvik-replay script.
+//
+//   darvik-soak [--events N] [--seed S] [--run-events M]
+//
+// N key events in all (default 1000000), from seed S (default 1); a run ends after M events
+// (default 20000) if the game has not ended before.
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "console/headless.h"
+#include "game/game.h"
+#include "game/state.h"
+#include "game/subroutine.h"
+
+namespace {
+
+using console::Activity;
+using console::Key;
+using console::ScriptToken;
+using game::Number;
+
+struct SoakFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Gear as the start gives it and the two arms shops sell it, name and value.
+const std::set<std::pair<std::string, Number>> kWeapons = {
+    {"SWORD", 10},     {"MACE", 13},        {"NINJATO", 16},
+    {"KURAGUAMA", 22}, {"GREAT SWORD", 29}, {"STEEL BLADE", 32},
+};
+const std::set<std::pair<std::string, Number>> kArmours = {
+    {"NINJA GARB", 7}, {"LIGHT MAIL", 16}, {"CHAIN MAIL", 22}};
+const std::set<std::pair<std::string, Number>> kHelmets = {
+    {"", 0}, {"HELMET", 4}, {"HARD HAT", 5}, {"STEEL HELMET", 10}, {"GREAT HELMET", 20}};
+const std::set<std::string> kItems = {"", "MEDICINE", "BODY HEALER", "SMOKE BOMB", "PASSWORD"};
+
+void check_whole(std::string_view what, Number value) {
+  if (!std::isfinite(value) || value != std::floor(value)) {
+    throw SoakFailure(std::string(what) + " is not a whole number: " + std::to_string(value));
+  }
+}
+
+void check_gear(std::string_view what, const game::Gear& gear,
+                const std::set<std::pair<std::string, Number>>& sold) {
+  if (!sold.contains({gear.name, gear.value})) {
+    throw SoakFailure(std::string(what) + " is no gear of the game: \"" + gear.name + "\" " +
+                      std::to_string(gear.value));
+  }
+}
+
+void check_flag(std::string_view what, Number value, std::initializer_list<Number> allowed) {
+  for (Number a : allowed) {
+    if (value == a) return;
+  }
+  throw SoakFailure(std::string(what) + " holds " + std::to_string(value));
+}
+
+void check_state(const game::Game& game) {
+  const game::Hero& hero = game.hero;
+  const std::pair<std::string_view, Number> numbers[] = {
+      {"hp", hero.hp},
+      {"max_hp", hero.max_hp},
+      {"gold", hero.gold},
+      {"level", hero.level},
+      {"row", hero.row},
+      {"column", hero.column},
+      {"power", hero.power},
+      {"defence", hero.defence},
+      {"star_points", hero.star_points},
+      {"max_star_points", hero.max_star_points},
+      {"attack_total", hero.attack_total},
+      {"defence_total", hero.defence_total},
+      {"exp_needed", hero.exp_needed},
+  };
+  for (const auto& [what, value] : numbers) check_whole(what, value);
+  if (hero.gold < 0) throw SoakFailure("gold below 0: " + std::to_string(hero.gold));
+  for (const std::string& item : hero.items) {
+    if (!kItems.contains(item)) throw SoakFailure("an item slot holds \"" + item + "\"");
+  }
+  check_gear("the weapon", hero.weapon, kWeapons);
+  check_gear("the armour", hero.armour, kArmours);
+  check_gear("the helmet", hero.helmet, kHelmets);
+  const game::WorldState& world = game.world;
+  check_flag("area", world.area, {game::area::forest, game::area::eastern_area});
+  check_flag("subarea", world.subarea,
+             {game::subarea::none, game::subarea::village, game::subarea::cave});
+  check_flag("cave_medicine_taken", world.cave_medicine_taken, {0, 1});
+  check_flag("password_found", world.password_found, {0, 1});
+  check_flag("elder_scene_done", world.elder_scene_done, {0, 1});
+  if (game::subroutine_depth() > 1) {
+    throw SoakFailure("subroutines nested " + std::to_string(game::subroutine_depth()) + " deep");
+  }
+}
+
+// How far the soak got: what it played, so a reader can see that it reached the whole game.
+struct Coverage {
+  long long runs = 0;
+  long long program_ends = 0;
+  long long closes = 0;
+  long long error_reports = 0;
+  long long number_entries = 0;
+  long long runs_healed = 0;
+  long long runs_in_eastern_area = 0;
+  long long runs_in_cave = 0;
+  long long runs_with_password = 0;
+  Number best_level = 0;
+  Number most_gold = 0;
+};
+
+// The places a steered walk heads for, by place: the squares that do something, and the edges.
+struct Target {
+  Number row;
+  Number column;
+};
+std::vector<Target> targets_of(const game::WorldState& world) {
+  if (world.subarea == game::subarea::village) return {{6, 28}, {21, 20}, {15, 10}, {13, 30}};
+  if (world.subarea == game::subarea::cave) return {{6, 19}, {18, 12}, {5, 6}, {11, 35}};
+  if (world.area == game::area::eastern_area) return {{17, 39}, {10, 0}, {12, 10}, {6, 20}};
+  return {{12, 10}, {6, 20}, {19, 33}, {15, 41}, {10, 30}};
+}
+
+// Random keys for whatever the game is doing, most of them of the kind a player would press
+// there, and a walk that heads for one square after another.
+class SoakKeys : public console::TokenSource {
+ public:
+  SoakKeys(const game::Game& game, std::uint64_t seed, long long run_events,
+           std::atomic<long long>& progress)
+      : game_(game), random_(seed), run_events_(run_events), progress_(progress) {}
+
+  std::optional<ScriptToken> next_typed_ahead(Activity doing) override {
+    if (doing == Activity::kErrorReport || chance(0.97)) return std::nullopt;
+    ScriptToken token = key(doing == Activity::kNumberEntry ? random_digit() : move());
+    token.typed_ahead = true;
+    token.text = "+" + token.text;
+    return record(std::move(token));
+  }
+
+  std::optional<ScriptToken> next(Activity doing) override {
+    check_state(game_);
+    if (doing == Activity::kNumberEntry) ++number_entries_;
+    if (events_ >= run_events_) return std::nullopt;
+    return record(choose(doing));
+  }
+
+  long long events() const { return events_; }
+  long long number_entries() const { return number_entries_; }
+  // The run's keys so far as a darvik-replay script.
+  const std::string& script() const { return script_; }
+
+ private:
+  ScriptToken choose(Activity doing) {
+    switch (doing) {
+      case Activity::kKeyPoll:
+        if (chance(0.0005)) return word(ScriptToken::Kind::kClose, "close");
+        if (chance(0.05)) return word(ScriptToken::Kind::kNone, "none");
+        if (chance(0.8)) return key(move());
+        if (chance(0.15)) return key("0");
+        return key(any_key());
+      case Activity::kNumberEntry:
+        if (chance(0.0005)) return word(ScriptToken::Kind::kClose, "close");
+        if (chance(0.35)) return key("Enter");
+        if (chance(0.6)) return key(random_digit());
+        if (chance(0.2)) return key("Backspace");
+        return key(any_key());
+      case Activity::kPause:
+        if (chance(0.7)) return word(ScriptToken::Kind::kWait, "wait");
+        if (chance(0.3)) return word(ScriptToken::Kind::kShift, "Shift");
+        return key(any_key());
+      case Activity::kKeyWait:
+        if (chance(0.2)) return word(ScriptToken::Kind::kShift, "Shift");
+        return key(chance(0.5) ? move() : any_key());
+      case Activity::kErrorReport:
+        if (chance(0.005)) return word(ScriptToken::Kind::kClose, "close");
+        if (chance(0.02)) return word(ScriptToken::Kind::kNo, "No");
+        return word(ScriptToken::Kind::kYes, "Yes");
+      case Activity::kProgramEnd:
+        if (chance(0.1)) return word(ScriptToken::Kind::kShift, "Shift");
+        return key(any_key());
+    }
+    return word(ScriptToken::Kind::kNone, "none");
+  }
+
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
+  std::size_t below(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
+
+  // A move toward the current target, now and then a random one; a new target once reached.
+  std::string move() {
+    const game::Hero& hero = game_.hero;
+    const std::vector<Target> targets = targets_of(game_.world);
+    if (!target_ || steps_ > 120 || (hero.row == target_->row && hero.column == target_->column)) {
+      target_ = targets[below(targets.size())];
+      if (chance(0.1)) target_ = Target{Number(below(34)) - 1, Number(below(84)) - 1};
+      steps_ = 0;
+    }
+    ++steps_;
+    if (chance(0.25)) return std::string(1, "8624"[below(4)]);
+    const bool by_row = hero.row != target_->row && (hero.column == target_->column || chance(0.5));
+    if (by_row) return hero.row > target_->row ? "8" : "2";
+    return hero.column > target_->column ? "4" : "6";
+  }
+  std::string random_digit() {
+    // The menus' numbers, 1 to 4, most often.
+    if (chance(0.7)) return std::string(1, "1234"[below(4)]);
+    return std::string(1, static_cast<char>('0' + below(10)));
+  }
+  std::string any_key() {
+    static const std::vector<std::string> keys = {
+        "Enter", "Backspace", "Esc", "Space", "Tab", "Up", "Down", "Left", "Right", "F1",
+        "F12",   "a",         "Z",   "-",     ".",   "E",  "e",    "5",    "9",     "0"};
+    return keys[below(keys.size())];
+  }
+
+  static ScriptToken word(ScriptToken::Kind kind, std::string text) {
+    ScriptToken token;
+    token.kind = kind;
+    token.text = std::move(text);
+    return token;
+  }
+  ScriptToken key(const std::string& name) {
+    console::ScriptReader reader(name);
+    ScriptToken token = *reader.next(Activity::kKeyPoll);
+    return token;
+  }
+  ScriptToken record(ScriptToken token) {
+    token.number = ++events_;
+    progress_.fetch_add(1, std::memory_order_relaxed);
+    script_ += token.text;
+    script_ += events_ % 16 == 0 ? '\n' : ' ';
+    return token;
+  }
+
+  const game::Game& game_;
+  std::mt19937_64 random_;
+  long long run_events_;
+  std::atomic<long long>& progress_;
+  long long events_ = 0;
+  long long number_entries_ = 0;
+  std::optional<Target> target_;
+  int steps_ = 0;
+  std::string script_;
+};
+
+long status_kb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size() + 1));
+  }
+  return -1;
+}
+
+bool sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
+[[noreturn]] void fail(const std::string& what, long long run, double time_of_day,
+                       const std::string& script) {
+  const std::string file = "soak-failure-run-" + std::to_string(run) + ".txt";
+  std::ofstream(file) << "# darvik-replay --time " << time_of_day << " " << file << "\n"
+                      << script << "\n";
+  std::fprintf(stderr, "darvik-soak: run %lld (--time %.17g): %s\nits keys: %s\n", run, time_of_day,
+               what.c_str(), file.c_str());
+  std::exit(1);
+}
+
+long long number_option(int argc, char** argv, std::string_view name, long long fallback) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (argv[i] == name) return std::atoll(argv[i + 1]);
+  }
+  return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long long total = number_option(argc, argv, "--events", 1'000'000);
+  const long long first_seed = number_option(argc, argv, "--seed", 1);
+  const long long run_events = number_option(argc, argv, "--run-events", 20'000);
+  if (total < 1 || run_events < 1) {
+    std::fprintf(stderr, "usage: darvik-soak [--events N] [--seed S] [--run-events M]\n");
+    return 2;
+  }
+
+  // A run that stops asking for keys is a hang: the watchdog ends the soak.
+  std::atomic<long long> progress{0};
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    long long seen = -1;
+    while (!done) {
+      for (int i = 0; i < 300 && !done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (done) break;
+      const long long now = progress.load();
+      if (now == seen) {
+        std::fprintf(stderr, "darvik-soak: no key asked for in 30 s: a hang\n");
+        std::_Exit(1);
+      }
+      seen = now;
+    }
+  });
+
+  const auto start = std::chrono::steady_clock::now();
+  Coverage coverage;
+  long long events = 0;
+  long baseline_kb = -1;
+  long worst_growth_kb = 0;
+  for (long long run = first_seed; events < total; ++run) {
+    // Seeds spread over the day, as players start at any time.
+    const double time_of_day = std::fmod(static_cast<double>(run) * 7919.31, 86400.0);
+    game::Game game;
+    auto keys = std::make_unique<SoakKeys>(game, static_cast<std::uint64_t>(run),
+                                           std::min(run_events, total - events), progress);
+    SoakKeys& soak_keys = *keys;
+    console::HeadlessRun headless(std::move(keys), time_of_day);
+    headless.backend().send_events_to([&](const std::string& event) {
+      if (event == "program end") ++coverage.program_ends;
+      if (event == "window closed") ++coverage.closes;
+      if (event.rfind("error", 0) == 0) ++coverage.error_reports;
+    });
+    try {
+      headless.play([&](console::Console& con) { game::begin_game(game, con); });
+      check_state(game);
+    } catch (const SoakFailure& failure) {
+      fail(failure.what(), run, time_of_day, soak_keys.script());
+    } catch (const console::ScriptError& error) {
+      fail(std::string("a key the game could not take: ") + error.what(), run, time_of_day,
+           soak_keys.script());
+    }
+    if (game::subroutine_depth() != 0) {
+      fail("a subroutine still open after the run", run, time_of_day, soak_keys.script());
+    }
+    events += soak_keys.events();
+    ++coverage.runs;
+    coverage.number_entries += soak_keys.number_entries();
+    coverage.runs_healed += game.world.elder_scene_done == 1;
+    coverage.runs_in_eastern_area += game.world.area == game::area::eastern_area;
+    coverage.runs_in_cave += game.world.cave_medicine_taken == 1 || game.world.password_found == 1;
+    coverage.runs_with_password += game.world.password_found == 1;
+    coverage.best_level = std::max(coverage.best_level, game.hero.level);
+    coverage.most_gold = std::max(coverage.most_gold, game.hero.gold);
+
+    // Memory after the first tenth of the soak is the baseline; it must not creep up.
+    const long rss_kb = status_kb("VmRSS:");
+    if (baseline_kb < 0 && events >= total / 10) baseline_kb = rss_kb;
+    if (baseline_kb >= 0) worst_growth_kb = std::max(worst_growth_kb, rss_kb - baseline_kb);
+  }
+  done = true;
+  watchdog.join();
+
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "events: %lld in %lld runs (seeds %lld to %lld), %.1f s\n"
+      "peak memory: %ld kB resident; growth after the first tenth: %ld kB\n"
+      "played: %lld number entries, %lld error reports, %lld program ends, %lld closes\n"
+      "reached: healed in %lld runs, eastern area in %lld, cave finds in %lld, password in "
+      "%lld; best level %.0f, most gold %.0f\n",
+      events, coverage.runs, first_seed, first_seed + coverage.runs - 1, seconds,
+      status_kb("VmHWM:"), worst_growth_kb, coverage.number_entries, coverage.error_reports,
+      coverage.program_ends, coverage.closes, coverage.runs_healed, coverage.runs_in_eastern_area,
+      coverage.runs_in_cave, coverage.runs_with_password, static_cast<double>(coverage.best_level),
+      static_cast<double>(coverage.most_gold));
+  // The sanitizers' own allocators hold freed memory back, so only a plain build is measured.
+  constexpr long kFlatKb = 4096;
+  if (!sanitized() && worst_growth_kb > kFlatKb) {
+    std::fprintf(stderr, "darvik-soak: memory grew by %ld kB over the soak\n", worst_growth_kb);
+    return 1;
+  }
+  return 0;
+}
