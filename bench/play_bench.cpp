@@ -3,13 +3,12 @@
 // holds from machine to machine. One benchmark iteration is one map pass (one key poll).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "console/headless.h"
 #include "game/game.h"
 #include "game/state.h"
@@ -127,40 +126,10 @@ void BM_ScreenCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenCopy);
 
-// Prints the usual table, then each pass beside the screen copy.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto copy = times_.find("BM_ScreenCopy");
-    if (copy == times_.end() || copy->second <= 0) return;
-    for (const auto& [name, label] :
-         {std::pair{"BM_WalkPass", "walk"}, {"BM_BattlePass", "battle"}}) {
-      const auto pass = times_.find(name);
-      if (pass != times_.end()) {
-        std::printf("%s pass / screen copy: %.1f\n", label, pass->second / copy->second);
-      }
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::run_with_ratios(argc, argv,
+                                {{"walk pass / screen copy", "BM_WalkPass", "BM_ScreenCopy"},
+                                 {"battle pass / screen copy", "BM_BattlePass", "BM_ScreenCopy"}});
 }

@@ -112,9 +112,9 @@ ScriptError::ScriptError(long long token_number, const std::string& token, std::
     : std::runtime_error(describe(token_number, token, doing)), token_number_(token_number) {}
 
 std::string_view StringScriptText::read() {
-  if (read_) return {};
-  read_ = true;
-  return text_;
+  const std::string_view piece = std::string_view(text_).substr(at_, piece_);
+  at_ += piece.size();
+  return piece;
 }
 
 bool ScriptReader::next_char(char& c) {

@@ -80,15 +80,18 @@ class ScriptText {
   virtual std::string_view read() = 0;
 };
 
-// The whole text held in memory (tests, fuzzing).
+// The whole text held in memory, given whole or, as a pipe might give it, in pieces of at most
+// `piece` characters.
 class StringScriptText : public ScriptText {
  public:
-  explicit StringScriptText(std::string text) : text_(std::move(text)) {}
+  explicit StringScriptText(std::string text, std::size_t piece = std::string::npos)
+      : text_(std::move(text)), piece_(piece) {}
   std::string_view read() override;
 
  private:
   std::string text_;
-  bool read_ = false;
+  std::size_t piece_;
+  std::size_t at_ = 0;
 };
 
 // Tokens separated by white space, "#" to the end of the line a comment. Reads the text only as

@@ -19,21 +19,6 @@
 
 namespace {
 
-class PiecewiseText : public console::ScriptText {
- public:
-  PiecewiseText(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
-  std::string_view read() override {
-    const std::string_view piece = std::string_view(text_).substr(at_, piece_);
-    at_ += piece.size();
-    return piece;
-  }
-
- private:
-  std::string text_;
-  std::size_t piece_;
-  std::size_t at_ = 0;
-};
-
 std::size_t count(std::string_view text, char c) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
@@ -61,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!(options.time_of_day >= 0 && options.time_of_day < 86400)) std::abort();
 
   const std::size_t piece = 1 + size % 7;
-  console::HeadlessRun run(
-      std::make_unique<console::ScriptReader>(std::make_unique<PiecewiseText>(script, piece)),
-      options.time_of_day);
+  console::HeadlessRun run(std::make_unique<console::ScriptReader>(
+                               std::make_unique<console::StringScriptText>(script, piece)),
+                           options.time_of_day);
   try {
     run.play(game::start_new_game);
   } catch (const console::ScriptError& error) {

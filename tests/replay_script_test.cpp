@@ -114,23 +114,6 @@ TEST(ReplayScript, OnlyKeysMayBeTypedAhead) {
   }
 }
 
-// The text a few characters at a time, as a file or a pipe may give it.
-class PiecewiseText : public console::ScriptText {
- public:
-  PiecewiseText(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
-  std::string_view read() override {
-    const std::string_view rest = std::string_view(text_).substr(at_);
-    const std::string_view piece = rest.substr(0, piece_);
-    at_ += piece.size();
-    return piece;
-  }
-
- private:
-  std::string text_;
-  std::size_t piece_;
-  std::size_t at_ = 0;
-};
-
 // Each token as kind, "+", keys and text, one line each.
 std::string tokens_of(console::ScriptReader& reader) {
   std::string out;
@@ -156,7 +139,7 @@ TEST(ReplayScript, TokensReadTheSameWhateverPiecesTheTextComesIn) {
     console::ScriptReader whole(script);
     const std::string expected = tokens_of(whole);
     for (std::size_t piece : {1, 2, 3, 7}) {
-      console::ScriptReader pieces(std::make_unique<PiecewiseText>(script, piece));
+      console::ScriptReader pieces(std::make_unique<console::StringScriptText>(script, piece));
       EXPECT_EQ(tokens_of(pieces), expected) << piece;
     }
   }

@@ -1,0 +1,58 @@
+// The usual benchmark table, followed by named ratios of two benchmarks' times from the same
+// run: what a figure means beside the plainest work of its kind holds from machine to machine.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+struct Ratio {
+  std::string label;      // "walk pass / screen copy"
+  std::string numerator;  // benchmark names
+  std::string denominator;
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Ratio& ratio : ratios_) {
+      const auto top = times_.find(ratio.numerator);
+      const auto bottom = times_.find(ratio.denominator);
+      if (top != times_.end() && bottom != times_.end() && bottom->second > 0) {
+        std::printf("%s: %.1f\n", ratio.label.c_str(), top->second / bottom->second);
+      }
+    }
+  }
+
+ private:
+  std::vector<Ratio> ratios_;
+  std::map<std::string, double> times_;
+};
+
+// Runs the benchmarks the command line names and prints the ratios.
+inline int run_with_ratios(int argc, char** argv, std::vector<Ratio> ratios) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter(std::move(ratios));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench
