@@ -111,6 +111,30 @@ std::string_view activity_name(Activity activity) {
 ScriptError::ScriptError(long long token_number, const std::string& token, std::string_view doing)
     : std::runtime_error(describe(token_number, token, doing)), token_number_(token_number) {}
 
+void ScriptToken::set_keys(std::initializer_list<Key> keys) {
+  key_count = std::min(keys.size(), kMaxKeys);
+  std::copy_n(keys.begin(), key_count, key_codes.begin());
+}
+
+std::optional<ScriptToken> TokenList::next_typed_ahead(Activity doing) {
+  if (next_ == tokens_.size() || !tokens_[next_].typed_ahead) return std::nullopt;
+  return next(doing);
+}
+
+std::optional<ScriptToken> TokenList::next(Activity /*doing*/) {
+  if (next_ == tokens_.size()) return std::nullopt;
+  return tokens_[next_++];
+}
+
+std::vector<ScriptToken> parse_script(std::string_view script) {
+  ScriptReader reader{std::string(script)};
+  std::vector<ScriptToken> tokens;
+  while (std::optional<ScriptToken> token = reader.next(Activity::kKeyPoll)) {
+    tokens.push_back(std::move(*token));
+  }
+  return tokens;
+}
+
 std::string_view StringScriptText::read() {
   const std::string_view piece = std::string_view(text_).substr(at_, piece_);
   at_ += piece.size();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,8 @@ struct ScriptToken {
   long long number = 0;       // from 1, in script order
 
   std::span<const Key> keys() const { return {key_codes.data(), key_count}; }
+  // At most kMaxKeys of them are kept.
+  void set_keys(std::initializer_list<Key> keys);
 };
 
 // A token that does not fit what the game was doing.
@@ -70,6 +73,18 @@ class TokenSource {
   virtual std::optional<ScriptToken> next_typed_ahead(Activity doing) = 0;
   // The next token, or nothing when the script has run out.
   virtual std::optional<ScriptToken> next(Activity doing) = 0;
+};
+
+// Tokens made beforehand, in order (a test that changes a token before the run).
+class TokenList : public TokenSource {
+ public:
+  explicit TokenList(std::vector<ScriptToken> tokens) : tokens_(std::move(tokens)) {}
+  std::optional<ScriptToken> next_typed_ahead(Activity doing) override;
+  std::optional<ScriptToken> next(Activity doing) override;
+
+ private:
+  std::vector<ScriptToken> tokens_;
+  std::size_t next_ = 0;
 };
 
 // A script's text, a piece at a time.
@@ -118,9 +133,14 @@ class ScriptReader : public TokenSource {
   bool ahead_read_ = false;
 };
 
+// Every token of a script at once.
+std::vector<ScriptToken> parse_script(std::string_view script);
+
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(std::unique_ptr<TokenSource> tokens, double time_of_day);
+  HeadlessBackend(std::vector<ScriptToken> tokens, double time_of_day)
+      : HeadlessBackend(std::make_unique<TokenList>(std::move(tokens)), time_of_day) {}
 
   double time_of_day() override { return time_; }
   std::optional<Key> poll_key() override;

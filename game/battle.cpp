@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/blows.h"
+#include "game/subroutine.h"
 #include "game/victory.h"
 
 namespace game {
@@ -114,6 +115,7 @@ Round battle_round(Game& game, Console& con) {
 }  // namespace
 
 void run_battle(Game& game, Console& con) {
+  const SubroutineCall call;
   while (battle_round(game, con) == Round::kGoesOn) {
   }
 }

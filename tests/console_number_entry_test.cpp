@@ -337,9 +337,9 @@ TEST(ConsoleNumberEntry, EnterTakesTheBlockCursorAway) {
 // character code: Alt+B, Alt+N and Alt+M give 48, 49 and 50.
 TEST(ConsoleNumberEntry, ExtendedKeysAreNotTypedEvenWhenTheirScanCodeReadsAsADigit) {
   std::vector<console::ScriptToken> tokens = console::parse_script("x x 7 x Enter");
-  tokens[0].keys = {console::Key::scan(49)};
-  tokens[1].keys = {console::Key::scan(48), console::Key::scan(50)};
-  tokens[3].keys = {console::Key::scan(57)};
+  tokens[0].set_keys({console::Key::scan(49)});
+  tokens[1].set_keys({console::Key::scan(48), console::Key::scan(50)});
+  tokens[3].set_keys({console::Key::scan(57)});
   console::HeadlessBackend backend(tokens, 0);
   Console con(backend);
   con.screen_mode();

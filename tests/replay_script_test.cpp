@@ -115,7 +115,7 @@ TEST(ReplayScript, OnlyKeysMayBeTypedAhead) {
 }
 
 // Each token as kind, "+", keys and text, one line each.
-std::string tokens_of(console::ScriptReader& reader) {
+std::string tokens_of(console::TokenSource& reader) {
   std::string out;
   while (std::optional<console::ScriptToken> token = reader.next(Activity::kKeyPoll)) {
     out += std::to_string(token->number) + " " + std::to_string(static_cast<int>(token->kind)) +
@@ -142,6 +142,8 @@ TEST(ReplayScript, TokensReadTheSameWhateverPiecesTheTextComesIn) {
       console::ScriptReader pieces(std::make_unique<console::StringScriptText>(script, piece));
       EXPECT_EQ(tokens_of(pieces), expected) << piece;
     }
+    console::TokenList listed(console::parse_script(script));
+    EXPECT_EQ(tokens_of(listed), expected);
   }
   console::ScriptReader reader("none 8 # x\n+12 Enter#y\n+Shift + wait " + std::string(20, 'k'));
   EXPECT_EQ(tokens_of(reader),

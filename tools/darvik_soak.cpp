@@ -134,8 +134,9 @@ struct Target {
 std::vector<Target> targets_of(const game::WorldState& world) {
   if (world.subarea == game::subarea::village) return {{6, 28}, {21, 20}, {15, 10}, {13, 30}};
   if (world.subarea == game::subarea::cave) return {{6, 19}, {18, 12}, {5, 6}, {11, 35}};
+  // The town first: a hurt hero heads there.
   if (world.area == game::area::eastern_area) return {{17, 39}, {10, 0}, {12, 10}, {6, 20}};
-  return {{12, 10}, {6, 20}, {19, 33}, {15, 41}, {10, 30}};
+  return {{19, 33}, {12, 10}, {6, 20}, {15, 41}, {10, 30}};
 }
 
 // Random keys for whatever the game is doing, most of them of the kind a player would press
@@ -147,7 +148,9 @@ class SoakKeys : public console::TokenSource {
       : game_(game), random_(seed), run_events_(run_events), progress_(progress) {}
 
   std::optional<ScriptToken> next_typed_ahead(Activity doing) override {
-    if (doing == Activity::kErrorReport || chance(0.97)) return std::nullopt;
+    if (doing == Activity::kErrorReport || events_ >= run_events_ || chance(0.99)) {
+      return std::nullopt;
+    }
     ScriptToken token = key(doing == Activity::kNumberEntry ? random_digit() : move());
     token.typed_ahead = true;
     token.text = "+" + token.text;
@@ -156,11 +159,14 @@ class SoakKeys : public console::TokenSource {
 
   std::optional<ScriptToken> next(Activity doing) override {
     check_state(game_);
-    if (doing == Activity::kNumberEntry) ++number_entries_;
+    if (doing == Activity::kNumberEntry && !typed_in_entry_) ++number_entries_;
+    if (doing != Activity::kNumberEntry) typed_in_entry_ = false;
     if (events_ >= run_events_) return std::nullopt;
     return record(choose(doing));
   }
 
+  // The screen whose cursor tells which of the battle's questions is asked.
+  void watch(const console::Screen& screen) { screen_ = &screen; }
   long long events() const { return events_; }
   long long number_entries() const { return number_entries_; }
   // The run's keys so far as a darvik-replay script.
@@ -176,15 +182,12 @@ class SoakKeys : public console::TokenSource {
         if (chance(0.15)) return key("0");
         return key(any_key());
       case Activity::kNumberEntry:
-        if (chance(0.0005)) return word(ScriptToken::Kind::kClose, "close");
-        if (chance(0.35)) return key("Enter");
-        if (chance(0.6)) return key(random_digit());
-        if (chance(0.2)) return key("Backspace");
-        return key(any_key());
+        return entry_key();
       case Activity::kPause:
-        if (chance(0.7)) return word(ScriptToken::Kind::kWait, "wait");
-        if (chance(0.3)) return word(ScriptToken::Kind::kShift, "Shift");
-        return key(any_key());
+        // A key that ends a pause stays queued for the next question: now and then only.
+        if (chance(0.75)) return word(ScriptToken::Kind::kWait, "wait");
+        if (chance(0.8)) return word(ScriptToken::Kind::kShift, "Shift");
+        return key(chance(0.5) ? random_digit() : any_key());
       case Activity::kKeyWait:
         if (chance(0.2)) return word(ScriptToken::Kind::kShift, "Shift");
         return key(chance(0.5) ? move() : any_key());
@@ -199,16 +202,78 @@ class SoakKeys : public console::TokenSource {
     return word(ScriptToken::Kind::kNone, "none");
   }
 
+  // Mostly one digit and Enter, as the menus want; now and then more digits, an empty answer,
+  // a rub-out or a key that cannot make a number.
+  ScriptToken entry_key() {
+    if (chance(0.0005)) return word(ScriptToken::Kind::kClose, "close");
+    const bool typed = typed_in_entry_;
+    typed_in_entry_ = true;
+    if (typed ? chance(0.9) : chance(0.04)) {
+      typed_in_entry_ = false;
+      return key("Enter");
+    }
+    if (!typed && chance(0.9)) return key(answer());
+    if (chance(0.85)) return key(random_digit());
+    if (chance(0.3)) return key("Backspace");
+    return key(any_key());
+  }
+
+  // An answer a player might give: in battle FIGHT against a standing enemy, and when hurt a
+  // flight or a healing item; elsewhere any of the menus' numbers.
+  std::string answer() {
+    if (screen_ == nullptr) return random_digit();
+    if (game::subroutine_depth() == 0) return town_answer();
+    const game::Hero& hero = game_.hero;
+    const int row = screen_->cursor_row();
+    if (row == kCommandMenuRow) {
+      const bool hurt = hero.hp * 2 < hero.max_hp;
+      if (hurt && chance(0.8)) return usable_item() ? "2" : "4";
+      if (chance(0.15)) return "4";
+      return chance(0.85) ? "1" : random_digit();
+    }
+    if (row == kItemQuestionRow) {
+      if (const std::optional<std::size_t> slot = usable_item()) return std::to_string(*slot + 1);
+      return random_digit();
+    }
+    std::vector<std::size_t> standing;
+    for (std::size_t s = 0; s < game_.battle.enemies.size(); ++s) {
+      if (game_.battle.enemies[s].hp > 0) standing.push_back(s);
+    }
+    if (standing.empty() || chance(0.15)) return random_digit();
+    return std::to_string(standing[below(standing.size())] + 1);
+  }
+  // At a town's menu the inn when hurt, then the shops or the way out; any number to buy.
+  std::string town_answer() {
+    if (screen_->cursor_row() != kTownMenuRow) return random_digit();
+    const game::Hero& hero = game_.hero;
+    if (hero.hp < hero.max_hp && hero.gold >= kInnPrice && chance(0.8)) return "1";
+    return std::string(1, "2344"[below(4)]);
+  }
+  std::optional<std::size_t> usable_item() const {
+    for (std::size_t s = 0; s < game_.hero.items.size(); ++s) {
+      const std::string& item = game_.hero.items[s];
+      if (item == "MEDICINE" || item == "BODY HEALER" || item == "SMOKE BOMB") return s;
+    }
+    return std::nullopt;
+  }
+
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
   std::size_t below(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
   }
 
   // A move toward the current target, now and then a random one; a new target once reached.
+  // Hurt, with the inn's price, the hero heads for the town of his area.
   std::string move() {
     const game::Hero& hero = game_.hero;
     const std::vector<Target> targets = targets_of(game_.world);
-    if (!target_ || steps_ > 120 || (hero.row == target_->row && hero.column == target_->column)) {
+    const bool hurt = hero.hp * 2 < hero.max_hp && hero.gold >= kInnPrice &&
+                      game_.world.subarea == game::subarea::none;
+    if (hurt) {
+      target_ = targets.front();
+      steps_ = 0;
+    } else if (!target_ || steps_ > 120 ||
+               (hero.row == target_->row && hero.column == target_->column)) {
       target_ = targets[below(targets.size())];
       if (chance(0.1)) target_ = Target{Number(below(34)) - 1, Number(below(84)) - 1};
       steps_ = 0;
@@ -220,7 +285,8 @@ class SoakKeys : public console::TokenSource {
     return hero.column > target_->column ? "4" : "6";
   }
   std::string random_digit() {
-    // The menus' numbers, 1 to 4, most often.
+    // In battle FIGHT and the first enemy most often; elsewhere the menus' numbers, 1 to 4.
+    if (game::subroutine_depth() == 1 && chance(0.6)) return "1";
     if (chance(0.7)) return std::string(1, "1234"[below(4)]);
     return std::string(1, static_cast<char>('0' + below(10)));
   }
@@ -250,7 +316,14 @@ class SoakKeys : public console::TokenSource {
     return token;
   }
 
+  // Where the battle's command menu and its item question are typed.
+  static constexpr int kCommandMenuRow = 10;
+  static constexpr int kItemQuestionRow = 12;
+  static constexpr int kTownMenuRow = 2;
+  static constexpr Number kInnPrice = 10;
+
   const game::Game& game_;
+  const console::Screen* screen_ = nullptr;
   std::mt19937_64 random_;
   long long run_events_;
   std::atomic<long long>& progress_;
@@ -258,6 +331,7 @@ class SoakKeys : public console::TokenSource {
   long long number_entries_ = 0;
   std::optional<Target> target_;
   int steps_ = 0;
+  bool typed_in_entry_ = false;  // a key of the current number entry has been given
   std::string script_;
 };
 
@@ -339,6 +413,7 @@ int main(int argc, char** argv) {
                                            std::min(run_events, total - events), progress);
     SoakKeys& soak_keys = *keys;
     console::HeadlessRun headless(std::move(keys), time_of_day);
+    soak_keys.watch(headless.screen());
     headless.backend().send_events_to([&](const std::string& event) {
       if (event == "program end") ++coverage.program_ends;
       if (event == "window closed") ++coverage.closes;
