@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <optional>
 #include <random>
@@ -357,7 +358,8 @@ bool sanitized() {
 [[noreturn]] void fail(const std::string& what, long long run, double time_of_day,
                        const std::string& script) {
   const std::string file = "soak-failure-run-" + std::to_string(run) + ".txt";
-  std::ofstream(file) << "# darvik-replay --time " << time_of_day << " " << file << "\n"
+  std::ofstream(file) << std::setprecision(17) << "# darvik-replay --time " << time_of_day << " "
+                      << file << "\n"
                       << script << "\n";
   std::fprintf(stderr, "darvik-soak: run %lld (--time %.17g): %s\nits keys: %s\n", run, time_of_day,
                what.c_str(), file.c_str());
