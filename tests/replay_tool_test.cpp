@@ -165,7 +165,10 @@ TEST(ReplayTool, BadInputIsOneLineAndExit2WithNothingDone) {
 }
 
 TEST(ReplayTool, AFailedRunLeavesThePictureAsItWas) {
-  const std::string ppm = temp_path("kept.ppm");
+  // A folder of its own, so that nothing of another test's run shows in it.
+  const std::string folder = temp_path("kept");
+  std::filesystem::create_directories(folder);
+  const std::string ppm = folder + "/kept.ppm";
   write_file(ppm, "the old picture");
   const std::string bad_script = temp_path("misfit");
   write_file(bad_script, "none Shift\n");
@@ -177,9 +180,8 @@ TEST(ReplayTool, AFailedRunLeavesThePictureAsItWas) {
     EXPECT_EQ(read_file(ppm), "the old picture");
   }
   // Nothing of a temporary picture stays behind.
-  for (const auto& entry : std::filesystem::directory_iterator(testing::TempDir())) {
-    EXPECT_EQ(entry.path().filename().string().find(".darvik_replay_"), std::string::npos)
-        << entry.path();
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename(), "kept.ppm");
   }
 }
 
