@@ -198,9 +198,25 @@ long peak_kb_playing(const std::string& script) {
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
+  // The address sanitizer holds freed memory back in a quarantine that grows with the run;
+  // without it a sanitizer build measures the program's own memory too.
+  std::vector<std::string> environment;
+  std::string asan = "ASAN_OPTIONS=";
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string text = *variable;
+    if (text.rfind(asan, 0) == 0) {
+      asan = text + ":";
+    } else {
+      environment.push_back(text);
+    }
+  }
+  environment.push_back(asan + "quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+  std::vector<char*> env;
+  for (std::string& text : environment) env.push_back(text.data());
+  env.push_back(nullptr);
   char* const argv[] = {const_cast<char*>(DARVIK_REPLAY), nullptr};
   pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, DARVIK_REPLAY, &actions, nullptr, argv, environ), 0);
+  EXPECT_EQ(posix_spawn(&pid, DARVIK_REPLAY, &actions, nullptr, argv, env.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
 
