@@ -130,7 +130,7 @@ TEST(ReplayScript, TokensReadTheSameWhateverPiecesTheTextComesIn) {
   const std::string scripts[] = {
       "none 8 # a comment\n+12 Enter#another\n\t+Shift +\r\nwait",
       "   Yes\nNo close F12 Up +Down +F1 ##\n#\n+ ++ +none",
-      "a" + std::string(100, 'b') + " +" + std::string(20, 'c') + "#x",
+      std::string("a").append(100, 'b').append(" +").append(20, 'c').append("#x"),
       "# nothing but a comment",
       "",
   };
@@ -145,7 +145,8 @@ TEST(ReplayScript, TokensReadTheSameWhateverPiecesTheTextComesIn) {
     console::TokenList listed(console::parse_script(script));
     EXPECT_EQ(tokens_of(listed), expected);
   }
-  console::ScriptReader reader("none 8 # x\n+12 Enter#y\n+Shift + wait " + std::string(20, 'k'));
+  console::ScriptReader reader(
+      std::string("none 8 # x\n+12 Enter#y\n+Shift + wait ").append(20, 'k'));
   EXPECT_EQ(tokens_of(reader),
             "1 2  [] none\n"
             "2 0  [8] 8\n"

@@ -86,9 +86,10 @@ TEST(ReplayTool, AScriptErrorExitsWith2AndNamesTheToken) {
       // Fifteen steps up lead off the screen, to the error report.
       {repeated("8 ", 15) + "x\x02", "token 16 \"x\\x02\" does not fit the error report"},
       // A token too long to show whole is shown by its start.
-      {"none " + std::string(70, 'w') + " wait", "token 3 \"wait\" does not fit the key poll"},
+      {std::string("none ").append(70, 'w').append(" wait"),
+       "token 3 \"wait\" does not fit the key poll"},
       {repeated("8 ", 15) + std::string(70, 'y'),
-       "token 16 \"" + std::string(64, 'y') + "...\" does not fit the error report"},
+       std::string("token 16 \"").append(64, 'y').append("...\" does not fit the error report")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -124,13 +125,14 @@ TEST(ReplayTool, BadInputIsOneLineAndExit2WithNothingDone) {
   write_file(script, "none\n");
   const std::string ppm = temp_path("untouched.ppm");
   const std::string s = " '" + script + "'";
+  const std::string missing = temp_path("missing");
   struct {
     std::string arguments;
     std::string message;
   } const cases[] = {
       {"'" + folder + "'", "cannot read " + folder + ": Is a directory"},
       {"<'" + folder + "'", "cannot read standard input: Is a directory"},
-      {"'" + temp_path("missing") + "'", "No such file or directory"},
+      {"'" + missing + "'", "No such file or directory"},
       {"<&-", "cannot read standard input: Bad file descriptor"},
       {s + " >/dev/full", "cannot write standard output: No space left on device"},
       {s + " >&-", "cannot write standard output: Bad file descriptor"},
