@@ -10,6 +10,8 @@ namespace {
 
 using console::Console;
 
+// A key that ends the pause stays queued: the next number asked for, as a rule the next round's
+// command, takes it as typed.
 constexpr Number kBlowPauseSeconds = 1;
 
 void red_line(Console& con, std::string_view text) {

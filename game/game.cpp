@@ -34,7 +34,8 @@ Entry run_entry(Game& game, console::Console& con, Entry entry) {
 void set_starting_state(Game& game) {
   Hero& hero = game.hero;
   hero.name = "DARVIK";
-  // The first pass is the forest's; its end enters the village, where play begins.
+  // The first pass is the forest's; its end enters the village, where play begins. A move key
+  // already waiting moves the hero in the forest there, and its roll can start a fight.
   game.world.area = area::forest;
   game.world.subarea = subarea::village;
   hero.row = 15;

@@ -17,6 +17,7 @@ const std::array<GuildOffer, 3> guild_items{{
 void visit_guild(Game& game, console::Console& con) {
   Hero& hero = game.hero;
   for (const GuildOffer& offer : guild_items) con.print(offer.text);
+  // 4 buys nothing here and does not leave the town either: the menu comes back.
   const Number choice = game.input.item_choice = con.input_number("BUY WHAT-");
   for (const GuildOffer& offer : guild_items) {
     if (offer.number == choice && can_pay(hero, offer.price)) {

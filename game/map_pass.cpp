@@ -77,7 +77,8 @@ void map_step(Game& game, console::Console& con, const MapPlace& place) {
   Input& input = game.input;
 
   // The erase and the draw are the only steps that can be refused: the hero's cell may lie off
-  // the screen. After Yes the glyph prints wherever the cursor stood.
+  // the screen. After Yes the glyph prints wherever the cursor stood. On rows 29 and 30 each of
+  // them scrolls the screen up a row; the next pass draws the picture in its place again.
   con.set_colour(console::colour::black);
   con.locate(hero.row, hero.column, console::Step{place.erase_step});
   con.print(hero_glyph);

@@ -18,12 +18,6 @@ using namespace world_test;
 using game::EnemySlot;
 using Slots = std::array<std::string, 5>;
 
-std::string repeat(const std::string& key, int times) {
-  std::string script;
-  for (int i = 0; i < times; ++i) script += key + " ";
-  return script;
-}
-
 TEST(WorldCave, EnteredOnTheCellRightOfTheExit) {
   struct Case {
     const char* from;
@@ -249,7 +243,7 @@ TEST(WorldCave, AFightOnTheWayToAFindComesFirstAndIsThePassOnlyOne) {
 
 TEST(WorldCave, TheMedicineMessageCoversThePasswordsButItsLastTwoLetters) {
   // The password, then down the west side and along row 18 to the medicine, no fight between.
-  const std::string script = "4 " + repeat("2", 13) + repeat("6", 6);
+  const std::string script = "4 " + times(13, "2") + times(6, "6");
   game::Game game = cave_game(5, 7);
   console::HeadlessRun run(script);
   play_from(run, game, game::Entry::kCaveLoop, quiet_seed(std::vector<int>(20, 50)));

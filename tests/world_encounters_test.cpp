@@ -86,32 +86,18 @@ TEST(WorldEncounters, ForestRowsInTheirOrder) {
 TEST(WorldEncounters, AForestMoveThatRollsARowFillsTheSlots) {
   struct Case {
     long long roll;
-    std::array<EnemySlot, 3> enemies;
-    Number exp_reward, gold_reward;
+    Fight fight;
   };
-  // Slot 3 held the ambush's last ASSASIN: the pass clears its numbers and keeps its name.
-  const EnemySlot cleared_assasin{"ASSASIN", 0, 0, 0};
+  // A row that leaves slot 2 out keeps its cleared name; slot 3 is never filled.
   const Case cases[] = {
-      {29, {kBushwacker, kBushwacker4, cleared_assasin}, 10, 4},
-      {28, {kBushwacker, {"TOP NINJA", 0, 0, 0}, cleared_assasin}, 5, 2},
-      {27, {kBandit, {"TOP NINJA", 0, 0, 0}, cleared_assasin}, 7, 5},
-      {26, {EnemySlot{"", 0, 0, 0}, {"TOP NINJA", 0, 0, 0}, cleared_assasin}, 0, 0},
+      {29, {{kBushwacker, kBushwacker4, kCleared3}, 10, 4}},
+      {28, {{kBushwacker, kCleared2, kCleared3}, 5, 2}},
+      {27, {{kBandit, kCleared2, kCleared3}, 7, 5}},
+      {26, kNoFight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
-    const Number seed = find_seed(60, 1, [&](const auto& rolls) { return rolls[0] == c.roll; });
-    game::Game game = forest_game(15, 20);
-    game.battle.enemies = {
-        EnemySlot{"", 1, 2, 3}, {"TOP NINJA", 55, 18, 12}, {"ASSASIN", 40, 15, 8}};
-    console::HeadlessRun run("6");
-    // One pass only: the stop comes inside the battle or at the next pass's key poll.
-    run.play([&](console::Console& con) {
-      con.seed_random(seed);
-      game::forest_pass(game, con);
-    });
-    EXPECT_EQ(game.battle.enemies, c.enemies);
-    EXPECT_EQ(game.battle.exp_reward, c.exp_reward);
-    EXPECT_EQ(game.battle.gold_reward, c.gold_reward);
+    EXPECT_EQ(fight_after_roll(forest_game(15, 20), game::forest_pass, 60, c.roll), c.fight);
   }
 }
 

@@ -42,14 +42,7 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
         wait wait wait                      # his first three lines, then a wait for a key
        )",
        "stopped at key wait",
-       village_screen()
-           .put(21, 1, kStartStatusLine)
-           .glyph(6, 27)
-           .put(25, 1, "ELDER: DARVIK, YOU HAVE LEARNED WELL. BUT YOU HAVE MUCH LEFT TO LEARN.")
-           .put(26, 1, "       BUT NOW VOR KAGRIMON HAS RISEN FORCES AGAINST US. YOU MUST FLEE AND")
-           .put(27, 1,
-                "       GOTO THE CAVE IN THE NORTH TO GET THE PASSWORD TO TRAIN AGAINST VOR.")
-           .put(28, 1, "       ITS TOO LATE! HURRY, VOR'S FORCES HAVE ALREADY ARRIVED! GO NOW!")
+       story_screen(village_screen().put(21, 1, kStartStatusLine).glyph(6, 27), kElderLines)
            .text()},
       {"the lost ambush", R"(
         Shift                                  # the ambush
@@ -58,16 +51,12 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
         wait wait wait                         # the ninjas' talk and the elder's last words
        )",
        "stopped at pause",
-       ExpectedScreen()
-           .put(1, 1, "DARVIK  -16 / 25    10 / 10")
-           .put(1, 50, "TOP NINJA 28")
-           .put(3, 50, "ASSASIN 40")
-           .put(5, 50, "ASSASIN 40")
-           .put(25, 1, "TOP NINJA: LETS FINISH HIM OFF.......")
-           .put(26, 1, "VOR NINJA: WAIT, MURTEK BELNO HAS REBELED AGAINST KAGRIMON.")
-           .put(27, 1, "TOP NINJA: HE DID DID HE. WE BETTER LEAVE THIS IGA FOR LATER.....")
-           .put(28, 1,
-                "ELDER: I WILL HEAL YOU ONE LAST TIME. YOUR ON YOUR OWN NOW. GET THE PASSWORD!")
+       story_screen(ExpectedScreen()
+                        .put(1, 1, "DARVIK  -16 / 25    10 / 10")
+                        .put(1, 50, "TOP NINJA 28")
+                        .put(3, 50, "ASSASIN 40")
+                        .put(5, 50, "ASSASIN 40"),
+                    kDefeatLines)
            .text()},
       {"the heal", "wait  # healed, on a cleared screen, still on the elder's square",
        "stopped at key poll", village_screen().put(21, 1, kStartStatusLine).text()},

@@ -2,7 +2,6 @@
 // through the darvik-replay tool.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "console/headless.h"
@@ -25,7 +24,7 @@ TEST(WorldStart, FirstPassIsTheForestAtFifteenTwenty) {
   // No token at all: the run stops at the first key poll, which is the forest's.
   console::HeadlessRun run("");
   game::Game game;
-  run.play([&](console::Console& con) { game::begin_game(game, con); });
+  play_from_start(run, game);
 
   EXPECT_EQ(run.ending(), "stopped at key poll");
   // The erased glyph still shows as a character in the text.
@@ -65,21 +64,10 @@ TEST(WorldStart, SeededFromTheTimeOfDay) {
   ASSERT_TRUE(roll < 27 || roll > 29);
   console::HeadlessRun run("6", 3600);
   game::Game game;
-  run.play([&](console::Console& con) { game::begin_game(game, con); });
+  play_from_start(run, game);
   EXPECT_EQ(game.world.subarea, 1);
   EXPECT_EQ(game.hero.column, 21);
   EXPECT_EQ(game.input.encounter_roll(), roll);
-}
-
-std::string run_replay(const std::string& options, const std::string& script) {
-  const std::string command = "echo " + script + " | '" DARVIK_REPLAY "' " + options;
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0);
-  return out;
 }
 
 TEST(WorldStart, ReplayToolShowsTheVillageWithTheElderInBlue) {
@@ -97,9 +85,9 @@ TEST(WorldStart, ReplayToolShowsTheVillageWithTheElderInBlue) {
   for (int r = 22; r <= 30; ++r) colours += colour_row('0', 0) + "\n";
   const std::string screen = village_screen().put(21, 1, kStartStatusLine).glyph(15, 20).text();
 
-  EXPECT_EQ(run_replay("--colours", "none"),
+  EXPECT_EQ(replay_output("--colours", "none"),
             screen + colours + "cursor 16 1 colour 0\nstopped at key poll\n");
-  EXPECT_EQ(run_replay("", "none"), screen + "cursor 16 1 colour 0\nstopped at key poll\n");
+  EXPECT_EQ(replay_output("", "none"), screen + "cursor 16 1 colour 0\nstopped at key poll\n");
 }
 
 }  // namespace

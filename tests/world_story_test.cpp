@@ -1,10 +1,8 @@
 // The village's story: the elder's words, the ambush, the defeat and the heal that opens the
-// gate, played from the game's start; a won ambush that starts again; and a fight lost on the
-// game's very first forest pass.
+// gate, played from the game's start; a won ambush that starts again; a fight lost on the game's
+// very first forest pass; and the heal once more for a hero who comes back at 0 hit points.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "console/headless.h"
@@ -14,32 +12,6 @@
 namespace {
 
 using namespace world_test;
-
-std::string times(int count, const std::string& token) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += token + " ";
-  return out;
-}
-
-// From the game's start, the clock at `time`.
-void play_game(console::HeadlessRun& run, game::Game& game) {
-  run.play([&](console::Console& con) { game::begin_game(game, con); });
-}
-
-const std::string kElderLine1 =
-    "ELDER: DARVIK, YOU HAVE LEARNED WELL. BUT YOU HAVE MUCH LEFT TO LEARN.";
-const std::string kElderLine2 =
-    "       BUT NOW VOR KAGRIMON HAS RISEN FORCES AGAINST US. YOU MUST FLEE AND";
-const std::string kElderLine3 =
-    "       GOTO THE CAVE IN THE NORTH TO GET THE PASSWORD TO TRAIN AGAINST VOR.";
-const std::string kElderLine4 =
-    "       ITS TOO LATE! HURRY, VOR'S FORCES HAVE ALREADY ARRIVED! GO NOW!";
-const std::string kDefeatLine1 = "TOP NINJA: LETS FINISH HIM OFF.......";
-const std::string kDefeatLine2 = "VOR NINJA: WAIT, MURTEK BELNO HAS REBELED AGAINST KAGRIMON.";
-const std::string kDefeatLine3 =
-    "TOP NINJA: HE DID DID HE. WE BETTER LEAVE THIS IGA FOR LATER.....";
-const std::string kDefeatLine4 =
-    "ELDER: I WILL HEAL YOU ONE LAST TIME. YOUR ON YOUR OWN NOW. GET THE PASSWORD!";
 
 ExpectedScreen ambush_screen(const std::string& hero_line) {
   return ExpectedScreen()
@@ -64,17 +36,12 @@ TEST(WorldStory, FromTheStartThroughTheAmbushAndTheHealIntoTheForest) {
   {
     console::HeadlessRun run(walk + "3 Enter 3", time);
     game::Game game;
-    play_game(run, game);
+    play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at key wait");
     // The hero's erased glyph stays in the text of (6,27), in colour 0.
-    EXPECT_EQ(run.screen_text(), village_screen()
-                                     .glyph(6, 27)
-                                     .put(21, 1, kStartStatusLine)
-                                     .put(25, 1, kElderLine1)
-                                     .put(26, 1, kElderLine2)
-                                     .put(27, 1, kElderLine3)
-                                     .put(28, 1, kElderLine4)
-                                     .text());
+    EXPECT_EQ(run.screen_text(),
+              story_screen(village_screen().glyph(6, 27).put(21, 1, kStartStatusLine), kElderLines)
+                  .text());
     EXPECT_EQ(run.row_colours(6)[27], 'f');  // the hero, drawn over the elder
     for (int row = 25; row <= 28; ++row)
       EXPECT_EQ(run.row_colours(row).substr(0, 70), std::string(70, 'f'));
@@ -83,7 +50,7 @@ TEST(WorldStory, FromTheStartThroughTheAmbushAndTheHealIntoTheForest) {
     // Round 2's answer was typed during the scene; the run stops in its last blow's pause.
     console::HeadlessRun run(scene + times(5, "wait"), time);
     game::Game game;
-    play_game(run, game);
+    play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at pause");
     EXPECT_EQ(run.screen_text(), ambush_screen("DARVIK   1 / 25    10 / 10")
                                      .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE3")
@@ -96,20 +63,16 @@ TEST(WorldStory, FromTheStartThroughTheAmbushAndTheHealIntoTheForest) {
     // The third round shows the hero at -23 and returns; the defeat scene runs under it.
     console::HeadlessRun run(two_rounds + "2 2 2", time);
     game::Game game;
-    play_game(run, game);
+    play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at pause");
-    EXPECT_EQ(run.screen_text(), ambush_screen("DARVIK  -23 / 25    10 / 10")
-                                     .put(25, 1, kDefeatLine1)
-                                     .put(26, 1, kDefeatLine2)
-                                     .put(27, 1, kDefeatLine3)
-                                     .put(28, 1, kDefeatLine4)
-                                     .text());
+    EXPECT_EQ(run.screen_text(),
+              story_screen(ambush_screen("DARVIK  -23 / 25    10 / 10"), kDefeatLines).text());
     EXPECT_EQ(game.world.elder_scene_done, 0);
   }
 
   console::HeadlessRun run(healed, time);
   game::Game game;
-  play_game(run, game);
+  play_from_start(run, game);
   EXPECT_EQ(run.ending(), "stopped at key poll");
   EXPECT_EQ(game.world.elder_scene_done, 1);
   EXPECT_EQ(game.hero.hp, 25);
@@ -121,15 +84,8 @@ TEST(WorldStory, FromTheStartThroughTheAmbushAndTheHealIntoTheForest) {
   EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
 
   // darvik-replay plays the same run to the same end.
-  const std::string command = std::string("'") + DARVIK_REPLAY + "' --time " +
-                              std::to_string(static_cast<int>(time)) + " <<'EOF'\n" + healed +
-                              "\nEOF\n";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  ASSERT_TRUE(pipe);
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-  EXPECT_EQ(out, run.report(false));
+  EXPECT_EQ(replay_output("--time " + std::to_string(static_cast<int>(time)), healed),
+            run.report(false));
 }
 
 // A hero strong enough to beat the ambush in three rounds; the enemies do 1 a blow. Before any
@@ -171,7 +127,7 @@ TEST(WorldStory, AWonAmbushPaysNothingAndStartsAgainUnlessTheHeroMoves) {
   };
   const Case cases[] = {
       // The key is taken by the next pass and moves nothing: the elder speaks again.
-      {"Enter", "stopped at pause", village_screen().put(25, 1, kElderLine1), 6},
+      {"Enter", "stopped at pause", village_screen().put(25, 1, kElderLines[0]), 6},
       {"2", "stopped at key poll", village_screen().glyph(7, 28), 7},
   };
   for (const Case& c : cases) {
@@ -200,23 +156,60 @@ TEST(WorldStory, AFightLostOnTheFirstForestPassGoesStraightToTheHeal) {
   {
     console::HeadlessRun run(lost, time);
     game::Game game;
-    play_game(run, game);
+    play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at pause");
     EXPECT_EQ(run.screen_text(),
               village_screen()
                   .put(21, 1, "DARVIK     ¥-9 / 25      ! 13      O 8      * 10 / 10      L 1")
                   .glyph(14, 20)
                   .put(1, 50, "ARMED BANDIT 40")
-                  .put(25, 1, kDefeatLine1)
+                  .put(25, 1, kDefeatLines[0])
                   .text());
   }
   console::HeadlessRun run(lost + " wait wait wait wait none", time);
   game::Game game;
-  play_game(run, game);
+  play_from_start(run, game);
   EXPECT_EQ(run.ending(), "stopped at key poll");
   EXPECT_EQ(game.world.elder_scene_done, 1);
   EXPECT_EQ(game.hero.hp, 25);
   EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(14, 20).text());
+}
+
+// After the heal the hero can come back at 0 hit points (a victory or a flight left him there):
+// the first village pass heals him again, and what slots 1 and 2 held is lost.
+TEST(WorldStory, AVillageEnteredAtZeroHitPointsAfterTheHealHealsAgain) {
+  // From (11,10) a "2" onto the forest's village entrance, the forest pass at the gate's cell,
+  // then the village's first pass.
+  const std::string entered = "2 none none ";
+  const auto play = [&](console::HeadlessRun& run, game::Game& game) {
+    game = forest_game(11, 10);
+    game.world.elder_scene_done = 1;
+    game.hero.hp = 0;
+    game.hero.items = {"BODY HEALER", "SMOKE BOMB", "PASSWORD", "", ""};
+    play_from(run, game, game::Entry::kForestPass, quiet_seed({60}));
+  };
+  {
+    console::HeadlessRun run(entered + "wait wait wait");
+    game::Game game;
+    play(run, game);
+    EXPECT_EQ(run.ending(), "stopped at pause");
+    EXPECT_EQ(run.screen_text(),
+              story_screen(
+                  village_screen()
+                      .put(21, 1, "DARVIK     ¥ 0 / 25      ! 13      O 8      * 10 / 10      L 1")
+                      .glyph(20, 20),
+                  kDefeatLines)
+                  .text());
+  }
+  console::HeadlessRun run(entered + "wait wait wait wait none");
+  game::Game game;
+  play(run, game);
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  EXPECT_EQ(game.hero.hp, 25);
+  EXPECT_EQ(game.hero.items,
+            (std::array<std::string, 5>{"MEDICINE", "MEDICINE", "PASSWORD", "", ""}));
+  EXPECT_EQ(game.world.elder_scene_done, 1);
+  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(20, 20).text());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Shared by the world tests: expected screens built cell by cell, ready-made games and seeds.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -115,6 +118,21 @@ inline constexpr std::array<std::string_view, 20> kEasternRows = {
 inline constexpr std::string_view kStartStatusLine =
     "DARVIK     ¥ 25 / 25      ! 13      O 8      * 10 / 10      L 1 ";
 
+// The village's story on rows 25-28: the elder's words before the ambush, and the defeat scene
+// with the heal. The elder's last line ends in five blanks, which a screen's text drops.
+inline constexpr std::array<std::string_view, 4> kElderLines = {
+    "ELDER: DARVIK, YOU HAVE LEARNED WELL. BUT YOU HAVE MUCH LEFT TO LEARN.",
+    "       BUT NOW VOR KAGRIMON HAS RISEN FORCES AGAINST US. YOU MUST FLEE AND",
+    "       GOTO THE CAVE IN THE NORTH TO GET THE PASSWORD TO TRAIN AGAINST VOR.",
+    "       ITS TOO LATE! HURRY, VOR'S FORCES HAVE ALREADY ARRIVED! GO NOW!",
+};
+inline constexpr std::array<std::string_view, 4> kDefeatLines = {
+    "TOP NINJA: LETS FINISH HIM OFF.......",
+    "VOR NINJA: WAIT, MURTEK BELNO HAS REBELED AGAINST KAGRIMON.",
+    "TOP NINJA: HE DID DID HE. WE BETTER LEAVE THIS IGA FOR LATER.....",
+    "ELDER: I WILL HEAL YOU ONE LAST TIME. YOUR ON YOUR OWN NOW. GET THE PASSWORD!",
+};
+
 // A screen as darvik-replay prints it, written cell by cell. "¥" (the hero glyph) takes one
 // cell like any other character.
 class ExpectedScreen {
@@ -154,6 +172,13 @@ class ExpectedScreen {
  private:
   std::array<std::array<std::string, 80>, 30> cells_;
 };
+
+// The four lines of a story scene on rows 25-28 of `screen`.
+inline ExpectedScreen story_screen(ExpectedScreen screen,
+                                   const std::array<std::string_view, 4>& lines) {
+  for (int r = 25; r <= 28; ++r) screen.put(r, 1, lines[static_cast<std::size_t>(r - 25)]);
+  return screen;
+}
 
 // The picture drawn over `screen`: rows 1-20, columns 1-40.
 inline ExpectedScreen forest_screen(ExpectedScreen screen = {}) {
@@ -231,14 +256,6 @@ inline void play_from_start(console::HeadlessRun& run, game::Game& game) {
   run.play([&](console::Console& con) { game::begin_game(game, con); });
 }
 
-// Plays the chain of passes from `entry` on `game`, the random source seeded with `seed`.
-inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry entry, Number seed) {
-  run.play([&](console::Console& con) {
-    con.seed_random(seed);
-    game::run_from(game, con, entry);
-  });
-}
-
 // The first `count` rolls floor(random x size) after seeding with `seed`.
 inline std::vector<long long> rolls_after(Number seed, int size, int count) {
   console::RandomSource source;
@@ -254,16 +271,6 @@ inline Number find_seed(int size, int count,
   for (int seed = 1;; ++seed) {
     if (fits(rolls_after(static_cast<Number>(seed), size, count))) return static_cast<Number>(seed);
   }
-}
-
-// A seed whose first `count` forest rolls start no fight.
-inline Number quiet_forest_seed(int count) {
-  return find_seed(60, count, [](const std::vector<long long>& rolls) {
-    for (long long roll : rolls) {
-      if (roll >= 26 && roll <= 29) return false;
-    }
-    return true;
-  });
 }
 
 // What a battle finds in the enemy slots and the rewards.
@@ -386,6 +393,11 @@ inline Number quiet_seed(const std::vector<int>& sizes) {
   }
 }
 
+// A seed whose first `count` forest rolls start no fight.
+inline Number quiet_forest_seed(int count) {
+  return quiet_seed(std::vector<int>(static_cast<std::size_t>(count), 60));
+}
+
 // Plays the chain of passes from `entry` on `game`, the random source at `start`.
 inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry entry,
                       RandomStart start) {
@@ -393,6 +405,22 @@ inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry e
     start_random(con, start);
     game::run_from(game, con, entry);
   });
+}
+// The same with the random source seeded with `seed`.
+inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry entry, Number seed) {
+  play_from(run, game, entry, RandomStart{seed, 0});
+}
+
+// What darvik-replay prints, exit status 0, for `script` on its standard input.
+inline std::string replay_output(const std::string& options, const std::string& script) {
+  const std::string command = "'" DARVIK_REPLAY "' " + options + " <<'EOF'\n" + script + "\nEOF\n";
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  return out;
 }
 
 // How many values the console's random source has given since `start`. Takes one more value to
