@@ -193,6 +193,7 @@ TEST(WorldBattleRound, AnswersThatNameNothingLeaveTheTurnToTheEnemies) {
 TEST(WorldBattleRound, ItemsHealUpToMaxHp) {
   using Items = std::array<std::string, 5>;
   const Items two_medicines{"MEDICINE", "MEDICINE", "", "", ""};
+  const char* const two_medicines_list = "1)MEDICINE  2)MEDICINE  3)  4)  5)";
   struct Case {
     const char* what;
     Items items;
@@ -208,7 +209,7 @@ TEST(WorldBattleRound, ItemsHealUpToMaxHp) {
        10,
        25,
        "2",
-       "1)MEDICINE  2)MEDICINE  3)  4)  5)",
+       two_medicines_list,
        25,
        {"MEDICINE", "", "", "", ""}},
       {"MEDICINE at 0",
@@ -216,7 +217,7 @@ TEST(WorldBattleRound, ItemsHealUpToMaxHp) {
        0,
        25,
        "1",
-       "1)MEDICINE  2)MEDICINE  3)  4)  5)",
+       two_medicines_list,
        25,
        {"", "MEDICINE", "", "", ""}},
       {"MEDICINE below the cap",
@@ -224,7 +225,7 @@ TEST(WorldBattleRound, ItemsHealUpToMaxHp) {
        10,
        100,
        "1",
-       "1)MEDICINE  2)MEDICINE  3)  4)  5)",
+       two_medicines_list,
        40,
        {"", "MEDICINE", "", "", ""}},
       {"BODY HEALER",
@@ -251,18 +252,12 @@ TEST(WorldBattleRound, ItemsHealUpToMaxHp) {
        "1)  2)  3)PASSWORD  4)  5)",
        10,
        {"", "", "PASSWORD", "", ""}},
-      {"an empty slot", two_medicines, 10, 25, "3", "1)MEDICINE  2)MEDICINE  3)  4)  5)", 10,
-       two_medicines},
-      {"no slot 0", two_medicines, 10, 25, "0", "1)MEDICINE  2)MEDICINE  3)  4)  5)", 10,
-       two_medicines},
-      {"no slot 6", two_medicines, 10, 25, "6", "1)MEDICINE  2)MEDICINE  3)  4)  5)", 10,
-       two_medicines},
-      {"no slot 1.5", two_medicines, 10, 25, "1.5", "1)MEDICINE  2)MEDICINE  3)  4)  5)", 10,
-       two_medicines},
-      {"no slot -1", two_medicines, 10, 25, "-1", "1)MEDICINE  2)MEDICINE  3)  4)  5)", 10,
-       two_medicines},
-      {"an empty answer", two_medicines, 10, 25, "", "1)MEDICINE  2)MEDICINE  3)  4)  5)", 10,
-       two_medicines},
+      {"an empty slot", two_medicines, 10, 25, "3", two_medicines_list, 10, two_medicines},
+      {"no slot 0", two_medicines, 10, 25, "0", two_medicines_list, 10, two_medicines},
+      {"no slot 6", two_medicines, 10, 25, "6", two_medicines_list, 10, two_medicines},
+      {"no slot 1.5", two_medicines, 10, 25, "1.5", two_medicines_list, 10, two_medicines},
+      {"no slot -1", two_medicines, 10, 25, "-1", two_medicines_list, 10, two_medicines},
+      {"an empty answer", two_medicines, 10, 25, "", two_medicines_list, 10, two_medicines},
       {"all five slots empty", {}, 10, 25, "1", "1)  2)  3)  4)  5)", 10, {}},
   };
   for (const Case& c : cases) {
