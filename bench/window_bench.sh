@@ -1,29 +1,51 @@
 #!/usr/bin/env bash
 # Measures the real window under a virtual X server, from outside as a player's screen sees it:
 #   start to first frame  launch of darvik until its window shows a picture (median of 5 starts)
-#   idle CPU              of the whole process, all threads, over 10 s of no key
+#   idle                  over 10 s of no key in the village: CPU of the whole process (all its
+#                         threads) and its wakeups (context switches), beside a plain SDL program
+#                         that only waits for events (bench/sdl_idle.cpp)
 #   key to present        a key sent through the X server until the hero's move is on the screen,
 #                         median and worst of 100 presses
 #   peak memory           the process's peak resident set (and the error box helper's)
 #
-#   bench/window_bench.sh [BUILD_DIR]     (default: build; needs darvik and x_probe there)
+#   bench/window_bench.sh [BUILD_DIR]   (default: build; needs darvik, x_probe and bench/sdl_idle)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 darvik=$build/darvik
 probe=$build/x_probe
-[ -x "$darvik" ] || { echo "no $darvik: build the darvik target" >&2; exit 1; }
-[ -x "$probe" ] || { echo "no $probe: build the x_probe target (needs libx11-dev, libxtst-dev)" >&2; exit 1; }
+yardstick=$build/bench/sdl_idle
+for tool in "$darvik" "$probe" "$yardstick"; do
+  [ -x "$tool" ] || { echo "no $tool: build it (x_probe needs libx11-dev, libxtst-dev)" >&2; exit 1; }
+done
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x_session.sh
 source "$root/tests/e2e/x_session.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/darvik-bench.XXXXXX")
 start_x_session "$work" 1024x768
 
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() {  # utime + stime of the process, all its threads
-  awk '{print $14 + $15}' "/proc/$1/stat"
+idle_seconds=10
+
+# Nanoseconds on a CPU and context switches, summed over every thread of the process.
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {print ns + 0}'
+}
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches:/ {n += $2} END {print n + 0}'
+}
+
+# Prints "CPU_PERCENT WAKEUPS_PER_SECOND" of process PID over the idle time.
+measure_idle() {  # pid
+  local cpu0 sw0 cpu1 sw1
+  cpu0=$(cpu_ns "$1")
+  sw0=$(switches "$1")
+  sleep "$idle_seconds"
+  cpu1=$(cpu_ns "$1")
+  sw1=$(switches "$1")
+  awk -v c=$((cpu1 - cpu0)) -v s=$((sw1 - sw0)) -v t="$idle_seconds" \
+    'BEGIN {printf "%.3f %.1f\n", c / (t * 1e9) * 100, s / t}'
 }
 
 # Starts darvik with the probe already watching; sets darvik_pid, window and started_ms.
@@ -55,15 +77,18 @@ done
 read -r start_median start_worst < <(printf '%s\n' "${starts[@]}" | sort -n |
   awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)], v[NR]}')
 
+# The yardstick first, alone on the server.
+"$yardstick" >"$work/sdl_idle.log" 2>&1 &
+yardstick_pid=$!
+sleep 2
+read -r yardstick_cpu yardstick_wakeups < <(measure_idle "$yardstick_pid")
+kill "$yardstick_pid"
+wait "$yardstick_pid" 2>/dev/null || true
+
 start_watched
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
 sleep 2  # past the start, in the village's idle passes
-
-before=$(cpu_ticks "$darvik_pid")
-sleep 10
-after=$(cpu_ticks "$darvik_pid")
-idle_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" \
-  'BEGIN {printf "%.2f", t / hz / 10 * 100}')
+read -r idle_cpu idle_wakeups < <(measure_idle "$darvik_pid")
 
 read -r latency_median latency_worst < <("$probe" latency "$window" 100)
 
@@ -76,7 +101,8 @@ close_darvik
 
 cat <<EOF
 start to first frame:  median ${start_median} ms, worst ${start_worst} ms (5 starts)
-idle CPU over 10 s:    ${idle_cpu} % of one core (whole process, ${threads} threads)
+idle over ${idle_seconds} s:          ${idle_cpu} % of one core, ${idle_wakeups} wakeups a second (whole process, ${threads} threads)
+  a plain SDL program: ${yardstick_cpu} % of one core, ${yardstick_wakeups} wakeups a second
 key to present:        median ${latency_median} ms, worst ${latency_worst} ms (100 presses)
 peak memory:           $((peak_kb / 1024)) MiB resident (${peak_kb} kB)${helper_kb:+; error box helper ${helper_kb} kB}
 EOF
