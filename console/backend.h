@@ -25,7 +25,8 @@ class Backend {
   virtual double time_of_day() = 0;
 
   // The key poll: the oldest waiting key, or none. To the game it returns at once; a backend may
-  // wait for a key to come as long as no key is delayed by it (the window waits up to a frame).
+  // wait for a key to come as long as no key is delayed by it (the window waits up to a frame,
+  // and after a map pass that changed nothing until the key comes).
   virtual std::optional<Key> poll_key() = 0;
   // Number entry: the oldest waiting key, waiting until there is one.
   virtual Key entry_key() = 0;

@@ -10,7 +10,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One frame of a 60 Hz display: how long an idle key poll waits for a key.
+// One frame of a 60 Hz display: how long a key poll waits for a key after a pass that changed the
+// screen.
 constexpr std::chrono::microseconds kPollFrame{16667};
 
 }  // namespace
@@ -32,14 +33,25 @@ std::optional<Key> WindowBackend::poll_key() {
   std::unique_lock lock(mutex_);
   throw_if_closed();
   if (queue_.empty()) {
-    changed_.wait_for(lock, kPollFrame, [this] { return closed_ || !queue_.empty(); });
+    const auto key_or_close = [this] { return closed_ || !queue_.empty(); };
+    // A pass since the last poll that only showed the same picture again changed nothing, and
+    // without a key the next one will not either: the game may as well wait here for the key.
+    // Every press, the Pause key's hold and the close still reach it at once.
+    if (presented_since_poll_ && quiet_since_poll_) {
+      changed_.wait(lock, key_or_close);
+    } else {
+      changed_.wait_for(lock, kPollFrame, key_or_close);
+    }
     throw_if_closed();
   }
+  presented_since_poll_ = false;
+  quiet_since_poll_ = true;
   return queue_.pop();
 }
 
 Key WindowBackend::entry_key() {
   std::unique_lock lock(mutex_);
+  quiet_since_poll_ = false;
   changed_.wait(lock, [this] { return closed_ || !queue_.empty(); });
   throw_if_closed();
   return *queue_.pop();
@@ -47,6 +59,7 @@ Key WindowBackend::entry_key() {
 
 void WindowBackend::pause(std::optional<double> seconds) {
   std::unique_lock lock(mutex_);
+  quiet_since_poll_ = false;
   const std::uint64_t before = presses_;
   const auto pressed = [this, before] { return closed_ || presses_ != before; };
   if (seconds) {
@@ -64,6 +77,7 @@ void WindowBackend::pause(std::optional<double> seconds) {
 bool WindowBackend::error_report(int error, int line) {
   {
     std::lock_guard lock(mutex_);
+    quiet_since_poll_ = false;  // every pass that reports is seen: not idle
     throw_if_closed();
     question_ = ErrorQuestion{error, line};
     question_taken_ = false;
@@ -79,6 +93,7 @@ bool WindowBackend::error_report(int error, int line) {
 
 void WindowBackend::program_end_wait() {
   std::unique_lock lock(mutex_);
+  quiet_since_poll_ = false;
   throw_if_closed();
   queue_.clear();
   const std::uint64_t before = entered_;
@@ -89,7 +104,9 @@ void WindowBackend::program_end_wait() {
 void WindowBackend::present(const Screen& screen) {
   {
     std::lock_guard lock(mutex_);
+    presented_since_poll_ = true;
     if (screen == snapshot_) return;
+    quiet_since_poll_ = false;
     snapshot_ = screen;
     fresh_ = true;
     if (wake_pending_) return;

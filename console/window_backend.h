@@ -32,8 +32,9 @@ class WindowBackend final : public Backend {
 
   // --- The game thread.
   double time_of_day() override;
-  // Never misses or delays a key, but with the queue empty it waits up to one frame for one, so
-  // an idle map pass runs once a frame instead of spinning a core.
+  // Never misses or delays a key. With the queue empty it waits for one: up to one frame after a
+  // pass that changed something, and until a key comes after an idle pass, one that only showed
+  // the same picture again; so an idle map costs nothing instead of spinning a core.
   std::optional<Key> poll_key() override;
   Key entry_key() override;
   void pause(std::optional<double> seconds) override;
@@ -75,6 +76,10 @@ class WindowBackend final : public Backend {
   std::uint64_t presses_ = 0;  // every key that went down, modifiers included: ends a pause
   std::uint64_t entered_ = 0;  // keys with a code, lost ones too: ends the program end's wait
   bool held_ = false;          // the Pause key holds the game
+  // Since the last key poll: the game has shown a picture, and done nothing else one could see
+  // (no new picture, no wait, no error report).
+  bool presented_since_poll_ = false;
+  bool quiet_since_poll_ = false;
   bool closed_ = false;
   Screen snapshot_;
   bool fresh_ = false;         // snapshot_ not yet taken by the display thread

@@ -42,7 +42,7 @@ class WindowBackendTest : public ::testing::Test {
   }
 };
 
-TEST_F(WindowBackendTest, KeyPollTakesKeysInOrderAndPacesAnIdlePassToAFrame) {
+TEST_F(WindowBackendTest, KeyPollTakesKeysInOrderAndOtherwiseWaitsUpToAFrame) {
   EXPECT_TRUE(backend.key_press(Key::character('8')));
   EXPECT_TRUE(backend.key_press(std::nullopt));  // Shift: enters nothing
   EXPECT_TRUE(backend.key_press(Key::scan(72)));
@@ -57,6 +57,71 @@ TEST_F(WindowBackendTest, KeyPollTakesKeysInOrderAndPacesAnIdlePassToAFrame) {
   auto poll = on_game_thread([this] { return backend.poll_key(); });
   backend.key_press(Key::character('6'));
   EXPECT_EQ(poll.get(), Key::character('6'));
+}
+
+// A pass that only shows the same picture again is idle: the next poll waits for a key, for as long
+// as it takes, and still takes every key, Pause and the close at once.
+TEST_F(WindowBackendTest, AfterAnIdlePassTheKeyPollWaitsForTheKey) {
+  Screen village;
+  village.put_text("VILLAGE");
+  backend.present(village);  // the pass drew something new
+  EXPECT_EQ(backend.poll_key(), std::nullopt);
+  backend.present(village);  // the next pass drew the same
+
+  auto poll = on_game_thread([this] { return backend.poll_key(); });
+  EXPECT_TRUE(still_running(poll));
+  backend.pause_key();
+  EXPECT_FALSE(backend.key_press(Key::character('2')));  // swallowed by the Pause hold
+  EXPECT_TRUE(still_running(poll));
+  backend.key_press(Key::character('6'));
+  EXPECT_EQ(poll.get(), Key::character('6'));
+}
+
+// Whatever else a pass did, the next poll returns within a frame, so the game goes on with it.
+TEST(WindowBackendIdle, APassThatDidMoreThanShowTheSamePictureIsNotIdle) {
+  struct Case {
+    std::string what;
+    std::function<void(WindowBackend&)> pass;
+  };
+  const std::vector<Case> cases = {
+      {"a new picture",
+       [](WindowBackend& b) {
+         Screen screen;
+         screen.put_text("MOVED");
+         b.present(screen);
+       }},
+      {"a pause", [](WindowBackend& b) { b.pause(0.0); }},
+      {"a number entry",
+       [](WindowBackend& b) {
+         b.key_press(Key::character('5'));
+         b.entry_key();
+       }},
+      {"an error report",
+       [](WindowBackend& b) {
+         auto display = std::async(std::launch::async, [&b] {
+           while (!b.take_error_question()) std::this_thread::sleep_for(1ms);
+           b.answer_error(true);
+         });
+         b.error_report(5, 214);
+       }},
+  };
+  for (const Case& c : cases) {
+    WindowBackend backend([] {});
+    const Screen screen;
+    backend.present(screen);
+    EXPECT_EQ(backend.poll_key(), std::nullopt) << c.what;
+    c.pass(backend);
+    backend.present(screen);  // the pass ends with the same picture as before
+    auto poll = std::async(std::launch::async, [&] { return backend.poll_key(); });
+    EXPECT_EQ(poll.wait_for(1s), std::future_status::ready) << c.what;
+    backend.close();  // a poll that waits for ever would still end here
+    if (poll.wait_for(1s) == std::future_status::ready) {
+      try {
+        EXPECT_EQ(poll.get(), std::nullopt) << c.what;
+      } catch (const ProgramExit&) {
+      }
+    }
+  }
 }
 
 TEST_F(WindowBackendTest, TheSixteenthWaitingKeyIsLost) {
@@ -144,6 +209,14 @@ TEST(WindowBackendClose, ClosingWakesEveryWaitAndStopsTheGame) {
        [](WindowBackend& b) {
          b.pause_key();
          b.checkpoint();
+       }},
+      {"key poll after an idle pass",
+       [](WindowBackend& b) {
+         const Screen screen;
+         b.present(screen);
+         b.poll_key();
+         b.present(screen);
+         b.poll_key();
        }},
   };
   for (const Wait& wait : waits) {
