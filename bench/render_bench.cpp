@@ -1,5 +1,7 @@
-// Drawing the whole 80 x 30 screen into pixels, beside the plainest thing a frame can cost: one
-// copy of 640 x 480 pixels. The ratio says how much of a frame's work the glyphs add.
+// Drawing the screen into pixels, side by side with the plainest thing a frame can cost, one copy
+// of 640 x 480 pixels: a full redraw (the first frame, full screen, an expose), and the frame after
+// one step of the hero, which finds the two cells that changed and paints only those. The ratios
+// say how much the glyphs add to a copy, and how much of a full redraw a step costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,7 +33,7 @@ console::Screen full_screen() {
 constexpr std::size_t kFramePixels =
     static_cast<std::size_t>(console::kPixelWidth) * console::kPixelHeight;
 
-void BM_RenderFullScreen(benchmark::State& state) {
+void BM_FullRedraw(benchmark::State& state) {
   const console::Screen screen = full_screen();
   std::vector<std::uint32_t> pixels(kFramePixels);
   for (auto _ : state) {
@@ -41,7 +43,28 @@ void BM_RenderFullScreen(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFramePixels * 4));
 }
-BENCHMARK(BM_RenderFullScreen);
+BENCHMARK(BM_FullRedraw);
+
+// The hero steps one cell right: his old cell now holds his erased glyph, the next one his glyph.
+void BM_OneStepFrame(benchmark::State& state) {
+  console::Screen before = full_screen();
+  before.cell(15, 20) = {157, 15, 0};
+  console::Screen after = before;
+  after.cell(15, 20) = {157, 0, 0};
+  after.cell(15, 21) = {157, 15, 0};
+  std::vector<std::uint32_t> pixels(kFramePixels);
+  console::Canvas canvas;
+  canvas.pixels = pixels.data();
+  benchmark::IterationCount painted = 0;
+  for (auto _ : state) {
+    const auto rects = console::render_changes(before, after, canvas);
+    painted += static_cast<benchmark::IterationCount>(rects.size());
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  if (painted != state.iterations()) state.SkipWithError("a step should paint one run of cells");
+}
+BENCHMARK(BM_OneStepFrame);
 
 void BM_CopyFrame(benchmark::State& state) {
   std::vector<std::uint32_t> from(kFramePixels, 0x00AA00);
@@ -59,5 +82,7 @@ BENCHMARK(BM_CopyFrame);
 
 int main(int argc, char** argv) {
   return bench::run_with_ratios(
-      argc, argv, {{"render / copy of one frame", "BM_RenderFullScreen", "BM_CopyFrame"}});
+      argc, argv,
+      {{"full redraw / copy of one frame", "BM_FullRedraw", "BM_CopyFrame"},
+       {"one-step frame / full redraw", "BM_OneStepFrame", "BM_FullRedraw"}});
 }

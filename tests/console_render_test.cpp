@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -74,6 +75,112 @@ TEST(ConsoleRender, GlyphsDiffer) {
     shapes.insert(shape);
   }
   EXPECT_GT(shapes.size(), 200u);
+}
+
+// The village's trees, and the hero at row 15, column 20.
+Screen village() {
+  Screen screen;
+  for (int row = 1; row <= 20; ++row) {
+    for (int column = 1; column <= 40; ++column) screen.cell(row, column) = {'T', 2, 0};
+  }
+  screen.cell(15, 20) = {157, 15, 0};
+  return screen;
+}
+
+// Painting only what changed: for each change, the rectangles painted, and a canvas that showed the
+// screen before then shows exactly what a full redraw of the screen after shows.
+TEST(ConsoleRender, AFrameRepaintsOnlyTheCellsThatChanged) {
+  struct Case {
+    const char* what;
+    bool block_cursor_before;
+    std::function<void(Screen&)> change;
+    std::vector<console::PixelRect> painted;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", false, [](Screen&) {}, {}},
+      {"the hero steps right",
+       false,
+       [](Screen& s) {
+         s.cell(15, 20) = {157, 0, 0};
+         s.cell(15, 21) = {157, 15, 0};
+       },
+       {{152, 224, 16, 16}}},
+      {"the hero steps down",
+       false,
+       [](Screen& s) {
+         s.cell(15, 20) = {157, 0, 0};
+         s.cell(16, 20) = {157, 15, 0};
+       },
+       {{152, 224, 8, 16}, {152, 240, 8, 16}}},
+      {"a colour alone", false, [](Screen& s) { s.cell(1, 80).fg = 4; }, {{632, 0, 8, 16}}},
+      {"number entry's block cursor comes up",
+       false,
+       [](Screen& s) {
+         s.move_cursor(22, 5);
+         s.show_block_cursor(true);
+       },
+       {{32, 336, 8, 16}}},
+      {"a digit typed: the block cursor moves on",
+       true,
+       [](Screen& s) { s.put_char('7'); },
+       {{0, 0, 16, 16}}},
+      {"the block cursor's colour", true, [](Screen& s) { s.set_foreground(4); }, {{0, 0, 8, 16}}},
+      {"the block cursor goes",
+       true,
+       [](Screen& s) { s.show_block_cursor(false); },
+       {{0, 0, 8, 16}}},
+      // Rows 2-29 move up: the hero's row and the one above it differ in his column, and row 20
+      // takes the blank row 21.
+      {"a scroll",
+       false,
+       [](Screen& s) {
+         s.move_cursor(29, 1);
+         s.line_end();
+       },
+       {{152, 208, 8, 16}, {152, 224, 8, 16}, {0, 304, 320, 16}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen before = village();
+    before.show_block_cursor(c.block_cursor_before);
+    Screen after = before;
+    c.change(after);
+    std::vector<std::uint32_t> shown = console::render(before);
+    console::Canvas canvas;
+    canvas.pixels = shown.data();
+    EXPECT_EQ(console::render_changes(before, after, canvas), c.painted);
+    EXPECT_EQ(shown, console::render(after));
+  }
+}
+
+// Full screen: the picture scaled by whole pixels into a larger buffer, at an offset.
+TEST(ConsoleRender, AScaledCanvasShowsEachPixelAsASquare) {
+  constexpr int kScale = 2, kX = 3, kY = 5, kPitch = 640 * kScale + 10;
+  const auto scaled = [&](const std::vector<std::uint32_t>& pixels) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(kPitch) * (480 * kScale + kY), 7);
+    for (int y = 0; y < 480 * kScale; ++y)
+      for (int x = 0; x < 640 * kScale; ++x)
+        out[static_cast<std::size_t>(kY + y) * kPitch + kX + x] =
+            pixel(pixels, x / kScale, y / kScale);
+    return out;
+  };
+  Screen before = village();
+  Screen after = before;
+  after.cell(15, 20) = {157, 0, 0};
+  after.cell(15, 21) = {157, 15, 0};
+
+  std::vector<std::uint32_t> shown(static_cast<std::size_t>(kPitch) * (480 * kScale + kY), 7);
+  console::Canvas canvas;
+  canvas.pixels = shown.data();
+  canvas.pitch = kPitch;
+  canvas.x = kX;
+  canvas.y = kY;
+  canvas.scale = kScale;
+  console::render(before, canvas);
+  EXPECT_EQ(shown, scaled(console::render(before)));  // the margins untouched
+  EXPECT_EQ(console::render_changes(before, after, canvas),
+            (std::vector<console::PixelRect>{{kX + 19 * 16, kY + 14 * 32, 32, 32}}));
+  EXPECT_EQ(shown, scaled(console::render(after)));
 }
 
 }  // namespace
