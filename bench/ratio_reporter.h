@@ -22,11 +22,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
 
+  // Of repeated runs, the median counts.
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[name] = run.GetAdjustedRealTime();
+        medians_[name] = true;
+      } else if (run.run_type == Run::RT_Iteration && !medians_[name]) {
+        times_[name] = run.GetAdjustedRealTime();
+      }
     }
   }
   void Finalize() override {
@@ -35,7 +41,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto top = times_.find(ratio.numerator);
       const auto bottom = times_.find(ratio.denominator);
       if (top != times_.end() && bottom != times_.end() && bottom->second > 0) {
-        std::printf("%s: %.1f\n", ratio.label.c_str(), top->second / bottom->second);
+        std::printf("%s: %.3g\n", ratio.label.c_str(), top->second / bottom->second);
       }
     }
   }
@@ -43,6 +49,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::vector<Ratio> ratios_;
   std::map<std::string, double> times_;
+  std::map<std::string, bool> medians_;
 };
 
 // Runs the benchmarks the command line names and prints the ratios.

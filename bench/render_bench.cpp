@@ -81,8 +81,14 @@ BENCHMARK(BM_CopyFrame);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Five runs of each by default, their medians compared: the machine's other work moves single
+  // runs about. Arguments given on the command line come later and win.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
   return bench::run_with_ratios(
-      argc, argv,
+      static_cast<int>(args.size()), args.data(),
       {{"full redraw / copy of one frame", "BM_FullRedraw", "BM_CopyFrame"},
        {"one-step frame / full redraw", "BM_OneStepFrame", "BM_FullRedraw"}});
 }

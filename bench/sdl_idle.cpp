@@ -9,8 +9,8 @@ int main() {
     std::fprintf(stderr, "sdl_idle: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("sdl_idle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        640, 480, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("sdl_idle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, 0);
   if (!window) {
     std::fprintf(stderr, "sdl_idle: %s\n", SDL_GetError());
     return 1;

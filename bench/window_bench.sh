@@ -5,7 +5,7 @@
 #                         threads) and its wakeups (context switches), beside a plain SDL program
 #                         that only waits for events (bench/sdl_idle.cpp)
 #   key to present        a key sent through the X server until the hero's move is on the screen,
-#                         median and worst of 100 presses
+#                         median and worst of 100 presses, and the CPU each press costs
 #   peak memory           the process's peak resident set (and the error box helper's)
 #
 #   bench/window_bench.sh [BUILD_DIR]   (default: build; needs darvik, x_probe and bench/sdl_idle)
@@ -90,7 +90,9 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus -
 sleep 2  # past the start, in the village's idle passes
 read -r idle_cpu idle_wakeups < <(measure_idle "$darvik_pid")
 
+cpu_before=$(cpu_ns "$darvik_pid")
 read -r latency_median latency_worst < <("$probe" latency "$window" 100)
+key_cpu_us=$(awk -v c=$(($(cpu_ns "$darvik_pid") - cpu_before)) 'BEGIN {printf "%.0f", c / 100 / 1000}')
 
 peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$darvik_pid/status")
 helper_pid=$(pgrep -P "$darvik_pid" | head -n 1 || true)
@@ -104,5 +106,6 @@ start to first frame:  median ${start_median} ms, worst ${start_worst} ms (5 sta
 idle over ${idle_seconds} s:          ${idle_cpu} % of one core, ${idle_wakeups} wakeups a second (whole process, ${threads} threads)
   a plain SDL program: ${yardstick_cpu} % of one core, ${yardstick_wakeups} wakeups a second
 key to present:        median ${latency_median} ms, worst ${latency_worst} ms (100 presses)
+CPU per key press:     ${key_cpu_us} us, the step and its frame (whole process)
 peak memory:           $((peak_kb / 1024)) MiB resident (${peak_kb} kB)${helper_kb:+; error box helper ${helper_kb} kB}
 EOF

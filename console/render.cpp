@@ -24,11 +24,23 @@ constexpr std::array<RowMask, 256> make_masks() {
 }
 alignas(32) constexpr std::array<RowMask, 256> kMasks = make_masks();
 
-// One row of a glyph: eight pixels. `out` never overlaps the masks, which lets the compiler paint
-// the eight at once.
-inline void paint_row(std::uint32_t* __restrict out, const RowMask& mask, std::uint32_t bg,
-                      std::uint32_t differ) {
-  for (int x = 0; x < kGlyphWidth; ++x) out[x] = bg ^ (mask[x] & differ);
+// Pixels four at a time: a vector of the compiler's own, which every optimisation level keeps as
+// such.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+FourPixels four(std::uint32_t pixel) {
+  return FourPixels{pixel, pixel, pixel, pixel};
+}
+
+// One row of a glyph, eight pixels: the background where the mask is clear, the background
+// flipped to the foreground (`flip` = fg ^ bg) where it is set.
+inline void paint_row(std::uint32_t* out, const RowMask& mask, FourPixels back, FourPixels flip) {
+  for (int half = 0; half < kGlyphWidth; half += 4) {
+    FourPixels bits;
+    std::memcpy(&bits, mask.data() + half, sizeof bits);
+    const FourPixels pixels = back ^ (bits & flip);
+    std::memcpy(out + half, &pixels, sizeof pixels);
+  }
 }
 
 // One cell scaled up (full screen): each pixel a square of s x s.
@@ -58,39 +70,44 @@ bool block_at(const Screen& screen, int row, int column) {
   return screen.block_cursor() && screen.cursor_row() == row && screen.cursor_column() == column;
 }
 
-// Paints the cells of `row` from column `first` to `last`. At the window's own size it goes line
-// by line of pixels across the whole run, so the writes run straight along the buffer.
+// Paints the cells of `row` from column `first` to `last`, each cell's colours looked up once.
 void paint_run(const Screen& screen, const Canvas& canvas, int row, int first, int last) {
   struct Look {
+    FourPixels back, flip;
     const std::uint8_t* glyph;
-    std::uint32_t fg, bg;
   };
   std::array<Look, kColumns> looks;
   const int count = last - first + 1;
   for (int i = 0; i < count; ++i) {
     const int column = first + i;
+    std::uint32_t fg, bg;
     if (block_at(screen, row, column)) {
-      const std::uint32_t colour = canvas.palette[screen.foreground() & 15];
-      looks[i] = {kGlyphs[0], colour, colour};
+      fg = bg = canvas.palette[screen.foreground() & 15];
+      looks[i].glyph = kGlyphs[0];
     } else {
       const Cell& cell = screen.cell(row, column);
-      looks[i] = {kGlyphs[cell.ch], canvas.palette[cell.fg & 15], canvas.palette[cell.bg & 15]};
+      fg = canvas.palette[cell.fg & 15];
+      bg = canvas.palette[cell.bg & 15];
+      looks[i].glyph = kGlyphs[cell.ch];
     }
+    looks[i].back = four(bg);
+    looks[i].flip = four(fg ^ bg);
   }
   if (canvas.scale != 1) {
     for (int i = 0; i < count; ++i) {
-      paint_scaled(canvas, row, first + i, looks[i].glyph, looks[i].fg, looks[i].bg);
+      paint_scaled(canvas, row, first + i, looks[i].glyph, looks[i].back[0] ^ looks[i].flip[0],
+                   looks[i].back[0]);
     }
     return;
   }
-  std::uint32_t* line =
-      canvas.pixels +
-      static_cast<std::ptrdiff_t>(canvas.y + (row - 1) * kGlyphHeight) * canvas.pitch + canvas.x +
-      (first - 1) * kGlyphWidth;
-  for (int y = 0; y < kGlyphHeight; ++y, line += canvas.pitch) {
-    for (int i = 0; i < count; ++i) {
-      const Look& look = looks[i];
-      paint_row(line + i * kGlyphWidth, kMasks[look.glyph[y]], look.bg, look.fg ^ look.bg);
+  const std::ptrdiff_t pitch = canvas.pitch;  // read once: the pixels written could alias it
+  std::uint32_t* line = canvas.pixels + (canvas.y + (row - 1) * kGlyphHeight) * pitch + canvas.x +
+                        (first - 1) * kGlyphWidth;
+  for (int i = 0; i < count; ++i, line += kGlyphWidth) {
+    const Look look = looks[i];
+    std::uint32_t* out = line;
+    for (int y = 0; y < kGlyphHeight; ++y, out += pitch) {
+      paint_row(out, kMasks[look.glyph[y]], look.back, look.flip);
     }
   }
 }

@@ -19,8 +19,6 @@ namespace {
 
 struct SdlDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 
 // SDL itself, for the length of the run.
@@ -34,11 +32,8 @@ struct SdlVideo {
 int run_in_window(const std::function<void(Console&)>& program) {
   // Forked first, while this is the only thread and SDL holds no connection to the display.
   BoxProcess boxes;
-  // Fullscreen scales the picture by whole pixels, sharp, with black bars.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // One 640 x 480 picture, drawn only when it changes, needs no GPU; a software OpenGL would cost
-  // threads and memory for nothing. SDL's own variables still choose another renderer.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The picture goes straight onto the window's own surface, cells as they change, with no
+  // renderer and no GPU: a software OpenGL would cost threads and memory for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SdlVideo video;
   if (!video.ok) {
@@ -51,20 +46,6 @@ int run_in_window(const std::function<void(Console&)>& program) {
                        kPixelHeight, SDL_WINDOW_HIDDEN));
   if (!window) {
     std::fprintf(stderr, "darvik: cannot open the window: %s\n", SDL_GetError());
-    return 1;
-  }
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!renderer) {
-    std::fprintf(stderr, "darvik: cannot draw in the window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_RenderSetLogicalSize(renderer.get(), kPixelWidth, kPixelHeight);
-  SDL_RenderSetIntegerScale(renderer.get(), SDL_TRUE);
-  std::unique_ptr<SDL_Texture, SdlDeleter> texture(
-      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                        kPixelWidth, kPixelHeight));
-  if (!texture) {
-    std::fprintf(stderr, "darvik: cannot draw in the window: %s\n", SDL_GetError());
     return 1;
   }
   // Keys come from key presses only; no text input, no input method.
@@ -90,7 +71,7 @@ int run_in_window(const std::function<void(Console&)>& program) {
     }
     backend.finish(status);
   });
-  WindowDisplay display(window.get(), renderer.get(), texture.get(), wake_event, boxes, backend);
+  WindowDisplay display(window.get(), wake_event, boxes, backend);
   display.run();
   boxes.stop();
   // A closed window has woken every wait of the game; it throws ProgramExit at its next call.

@@ -26,18 +26,19 @@ int refresh_rate(SDL_Window* window) {
 
 }  // namespace
 
-WindowDisplay::WindowDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
-                             Uint32 wake_event, BoxProcess& boxes, WindowBackend& backend)
+WindowDisplay::WindowDisplay(SDL_Window* window, Uint32 wake_event, BoxProcess& boxes,
+                             WindowBackend& backend)
     : window_(window),
       native_window_(native_window_id(window)),
-      renderer_(renderer),
-      texture_(texture),
       wake_event_(wake_event),
       boxes_(boxes),
       backend_(backend),
       frame_(std::chrono::duration_cast<Clock::duration>(
-          std::chrono::duration<double>(1.0 / refresh_rate(window)))),
-      pixels_(static_cast<std::size_t>(kPixelWidth) * kPixelHeight) {}
+          std::chrono::duration<double>(1.0 / refresh_rate(window)))) {}
+
+WindowDisplay::~WindowDisplay() {
+  if (shadow_) SDL_FreeSurface(shadow_);
+}
 
 void WindowDisplay::run() {
   while (!backend_.finished() && !backend_.closed()) {
@@ -54,8 +55,7 @@ void WindowDisplay::run() {
     if (const auto button = boxes_.answer()) answer_error_report(*button);
     if (want_frame_ && now >= next_frame_) {
       want_frame_ = false;
-      if (backend_.take_screen(screen_)) upload(screen_);
-      if (shown_) present_frame();
+      draw_frame();
       next_frame_ = now + frame_;
     }
   }
@@ -89,7 +89,11 @@ void WindowDisplay::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+          push_all_ = true;  // the window's pixels are lost, the picture is not
+          want_frame_ = true;
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          paint_all_ = true;  // a new surface, a new scale
           want_frame_ = true;
           break;
         default:
@@ -122,6 +126,7 @@ void WindowDisplay::key_down(const SDL_KeyboardEvent& key) {
     repeat_.stop();
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    paint_all_ = true;
     want_frame_ = true;
     return;
   }
@@ -143,8 +148,7 @@ void WindowDisplay::show_error_report(const ErrorQuestion& question) {
   repeat_.stop();
   if (boxes_.ask(question, native_window_)) return;
   // Without the helper the box blocks this thread; the screen behind it is as the step left it.
-  if (backend_.take_screen(screen_)) upload(screen_);
-  if (shown_) present_frame();
+  draw_frame();
   const int button = show_error_box(question, shown_ ? window_ : nullptr);
   // A close that came while the box was up wins over its answer.
   SDL_Event event;
@@ -159,21 +163,83 @@ void WindowDisplay::answer_error_report(int button) {
   want_frame_ = true;
 }
 
-void WindowDisplay::upload(const Screen& screen) {
-  render(screen, pixels_.data());
-  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kPixelWidth * 4);
+void WindowDisplay::draw_frame() {
+  const bool fresh = backend_.take_screen(screen_);
   if (!shown_) {
+    if (!fresh) return;
     // The window opens with the first picture of the screen.
     SDL_ShowWindow(window_);
     shown_ = true;
+    paint_all_ = true;
   }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  if (surface->w != surface_width_ || surface->h != surface_height_) paint_all_ = true;
+  if (paint_all_) aim_canvas(surface);
+  if (!canvas_.pixels) return;
+  SDL_Surface* target = shadow_ ? shadow_ : surface;
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  std::vector<PixelRect> painted;
+  if (paint_all_) {
+    SDL_FillRect(target, nullptr, canvas_.palette[0]);  // the bars beside a scaled picture
+    render(screen_, canvas_);
+  } else {
+    painted = render_changes(drawn_, screen_, canvas_);
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  drawn_ = screen_;
+
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  std::vector<SDL_Rect> rects;
+  if (paint_all_ || push_all_) {
+    rects.push_back(whole);
+  } else {
+    for (const PixelRect& r : painted) {
+      const SDL_Rect rect{r.x, r.y, r.width, r.height};
+      SDL_Rect seen;
+      if (SDL_IntersectRect(&rect, &whole, &seen)) rects.push_back(seen);
+    }
+  }
+  paint_all_ = push_all_ = false;
+  if (rects.empty()) return;
+  if (shadow_) {
+    for (SDL_Rect& rect : rects) {
+      SDL_Rect to = rect;
+      SDL_BlitSurface(shadow_, &rect, surface, &to);
+    }
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
-void WindowDisplay::present_frame() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+void WindowDisplay::aim_canvas(SDL_Surface* surface) {
+  surface_width_ = surface->w;
+  surface_height_ = surface->h;
+  if (shadow_) {
+    SDL_FreeSurface(shadow_);
+    shadow_ = nullptr;
+  }
+  // The cells paint 32-bit pixels on the window's own surface; a window of another depth, or one
+  // kept smaller than the picture, gets them through a copy.
+  SDL_Surface* target = surface;
+  if (surface->format->BytesPerPixel != 4 || surface->w < kPixelWidth ||
+      surface->h < kPixelHeight) {
+    shadow_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(surface->w, kPixelWidth),
+                                             std::max(surface->h, kPixelHeight), 32,
+                                             SDL_PIXELFORMAT_RGB888);
+    if (!shadow_) return;
+    target = shadow_;
+  }
+  const int scale = std::max(1, std::min(target->w / kPixelWidth, target->h / kPixelHeight));
+  canvas_.pixels = static_cast<std::uint32_t*>(target->pixels);
+  canvas_.pitch = target->pitch / 4;
+  canvas_.scale = scale;
+  canvas_.x = (target->w - kPixelWidth * scale) / 2;
+  canvas_.y = (target->h - kPixelHeight * scale) / 2;
+  for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    const std::uint32_t rgb = kPalette[i];
+    canvas_.palette[i] = SDL_MapRGB(target->format, static_cast<Uint8>(rgb >> 16),
+                                    static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+  }
 }
 
 }  // namespace console
