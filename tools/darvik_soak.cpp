@@ -455,15 +455,16 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "events: %lld in %lld runs (seeds %lld to %lld), %.1f s\n"
-      "peak memory: %ld kB resident; growth after the first tenth: %ld kB\n"
+      "peak memory: %ld kB resident; growth after the first tenth: %ld kB%s\n"
       "played: %lld number entries, %lld error reports, %lld program ends, %lld closes\n"
       "reached: healed in %lld runs, eastern area in %lld, cave finds in %lld, password in "
       "%lld; best level %.0f, most gold %.0f\n",
       events, coverage.runs, first_seed, first_seed + coverage.runs - 1, seconds,
-      status_kb("VmHWM:"), worst_growth_kb, coverage.number_entries, coverage.error_reports,
-      coverage.program_ends, coverage.closes, coverage.runs_healed, coverage.runs_in_eastern_area,
-      coverage.runs_in_cave, coverage.runs_with_password, static_cast<double>(coverage.best_level),
-      static_cast<double>(coverage.most_gold));
+      status_kb("VmHWM:"), worst_growth_kb,
+      sanitized() ? " (the sanitizer's quarantine; not checked)" : "", coverage.number_entries,
+      coverage.error_reports, coverage.program_ends, coverage.closes, coverage.runs_healed,
+      coverage.runs_in_eastern_area, coverage.runs_in_cave, coverage.runs_with_password,
+      static_cast<double>(coverage.best_level), static_cast<double>(coverage.most_gold));
   // The sanitizers' own allocators hold freed memory back, so only a plain build is measured.
   constexpr long kFlatKb = 4096;
   if (!sanitized() && worst_growth_kb > kFlatKb) {
