@@ -100,6 +100,10 @@ TEST(ConsoleNumberEntry, KeystrokesThatCannotGrowIntoANumberAreDropped) {
       {"-4E38 Enter", "-4E3", -4000},
       {one_by_one(std::string(39, '9')) + "Enter", std::string(38, '9'), 1e38f},
       {"1E-50 Enter", "1E-50", 0},
+      // Below the smallest normal single a subnormal is left, and only far below it 0.
+      {"20E-45 Enter", "20E-45", 2e-44f},
+      {"-1E-45 Enter", "-1E-45", -1e-45f},
+      {"20E-88 Enter", "20E-88", 0},
       // Just above the midpoint between 1 and the next single: rounded once it is the next
       // single; rounded first to double it would be the midpoint, and then 1.
       {one_by_one("1.0000000596046447753906251") + "Enter", "1.0000000596046447753906251",
