@@ -9,6 +9,7 @@
 // N key events in all (default 1000000), from seed S (default 1); a run ends after M events
 // (default 20000) if the game has not ended before.
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -366,23 +367,41 @@ bool sanitized() {
   std::exit(1);
 }
 
-long long number_option(int argc, char** argv, std::string_view name, long long fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (argv[i] == name) return std::atoll(argv[i + 1]);
+struct Options {
+  long long events = 1'000'000;
+  long long first_seed = 1;
+  long long run_events = 20'000;
+};
+
+// The options, each a name and a whole number of at least 1; nothing for anything else.
+std::optional<Options> parse_options(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string_view name = argv[i];
+    long long* value = name == "--events"       ? &options.events
+                       : name == "--seed"       ? &options.first_seed
+                       : name == "--run-events" ? &options.run_events
+                                                : nullptr;
+    if (value == nullptr || i + 1 == argc) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    *value = std::strtoll(argv[i + 1], &end, 10);
+    if (*argv[i + 1] == '\0' || *end != '\0' || errno != 0 || *value < 1) return std::nullopt;
   }
-  return fallback;
+  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long long total = number_option(argc, argv, "--events", 1'000'000);
-  const long long first_seed = number_option(argc, argv, "--seed", 1);
-  const long long run_events = number_option(argc, argv, "--run-events", 20'000);
-  if (total < 1 || run_events < 1) {
+  const std::optional<Options> options = parse_options(argc, argv);
+  if (!options) {
     std::fprintf(stderr, "usage: darvik-soak [--events N] [--seed S] [--run-events M]\n");
     return 2;
   }
+  const long long total = options->events;
+  const long long first_seed = options->first_seed;
+  const long long run_events = options->run_events;
 
   // A run that stops asking for keys is a hang: the watchdog ends the soak.
   std::atomic<long long> progress{0};
