@@ -321,8 +321,9 @@ void HeadlessBackend::program_end_wait() {
   constexpr Activity kDoing = Activity::kProgramEnd;
   event("program end");
   queue_.clear();
-  take_typed_ahead(kDoing);  // arrive after the discard, and do not count
   for (;;) {
+    // Keys typed ahead arrive after the discard and do not count, a Shift's included.
+    take_typed_ahead(kDoing);
     const ScriptToken token = next_token(kDoing);
     if (token.kind == Kind::kKeys) return;
     if (token.kind == Kind::kClose) close_window();

@@ -34,6 +34,8 @@ TEST(ConsoleProgramEnd, ShowsThePromptOnRow30AndWaitsForANewKey) {
       {"a key after Shift", "Shift x", false, "exit 0"},
       {"typed-ahead keys come after the discard", "+x", false, "stopped at program end"},
       {"a key after typed-ahead keys", "+x y", false, "exit 0"},
+      {"typed-ahead keys after Shift do not count", "Shift +x", false, "stopped at program end"},
+      {"a key after Shift and typed-ahead keys", "Shift +x y", false, "exit 0"},
       {"keys left in the queue are discarded", "+1 +2", true, "stopped at program end"},
       {"a new key after the discarded ones", "+1 +2 z", true, "exit 0"},
   };
