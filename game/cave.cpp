@@ -45,16 +45,16 @@ constexpr Number kFindRow = 25;
 constexpr int kMedicineMessageStep = 171;
 constexpr int kPasswordMessageStep = 176;
 
-// Shows the find's message, stores the item and marks the find as made. The message comes
-// before the store and the flag after it, so a find with every slot full still shows and still
-// counts: the item is lost for good. The message stays until the screen is cleared, and a
+// Shows the find's message and stores the item; the find counts as made only once a slot took
+// it. With every slot full the message still shows, but the find stays where it is until the
+// hero comes back with a free slot. The message stays until the screen is cleared, and a
 // shorter one covers only its own columns.
 void make_find(Game& game, console::Console& con, int step, std::string_view message,
                std::string_view item, Number& found) {
   con.locate(kFindRow, console::Step{step});
   con.print(message);
   store_item(game, item);
-  found = 1;
+  if (game.input.item_stored == 1) found = 1;
 }
 
 }  // namespace

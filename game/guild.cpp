@@ -21,12 +21,12 @@ void visit_guild(Game& game, console::Console& con) {
   const Number choice = game.input.item_choice = con.input_number("BUY WHAT-");
   for (const GuildOffer& offer : guild_items) {
     if (offer.number == choice && can_pay(hero, offer.price)) {
-      // The gold goes first: with all five slots taken it is spent and the item is lost.
-      hero.gold -= offer.price;
+      // The item goes first: with all five slots taken nothing is sold and the gold stays.
       store_item(game, offer.name);
+      if (game.input.item_stored == 1) hero.gold -= offer.price;
     }
   }
-  // Nothing is printed, not even for a lost item; the next header shows the gold.
+  // Nothing is printed, not even when no slot was free; the next header shows the gold.
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/battle.h"
+#include "game/item_slots.h"
 
 namespace game {
 
@@ -76,9 +77,10 @@ void defeat_scene(Game& game, Console& con) {
     con.print(defeat_lines[line]);
     con.pause(kStoryPauseSeconds);
   }
-  // Whatever slots 1 and 2 held is lost.
-  game.hero.items[0] = "MEDICINE";
-  game.hero.items[1] = "MEDICINE";
+  // The first heal finds every slot empty and fills slots 1 and 2; a later one fills the lowest
+  // free slots and replaces nothing the hero holds.
+  store_item(game, "MEDICINE");
+  store_item(game, "MEDICINE");
   game.world.elder_scene_done = 1;
   game.hero.hp = kHealedHp;
   con.clear_screen();

@@ -11,8 +11,8 @@ namespace game {
 // back to the village pass's end test.
 void elder_scene(Game& game, console::Console& con);
 
-// The ninjas leave and the elder heals the hero one last time: two MEDICINE in item slots 1 and
-// 2, elder_scene_done 1, hp 25. Ends by clearing the screen; a new village pass follows.
+// The ninjas leave and the elder heals the hero one last time: two MEDICINE in the lowest free
+// item slots, elder_scene_done 1, hp 25. Ends by clearing the screen; a new village pass follows.
 void defeat_scene(Game& game, console::Console& con);
 
 }  // namespace game

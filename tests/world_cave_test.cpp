@@ -153,9 +153,9 @@ TEST(WorldCave, Finds) {
        {"SMOKE BOMB", "PASSWORD", "BODY HEALER"},
        1,
        1},
-      // Every slot full: the message all the same, the item lost, the find made for good.
-      {"medicine, slots full", 18, 11, "6", 0, 0, full, "YOU FOUND A MEDICINE!", full, 1, 0},
-      {"password, slots full", 4, 6, "2", 0, 0, full, "YOU FOUND THE PASSWORD!", full, 0, 1},
+      // Every slot full: the message all the same, but nothing is stored and the find stays.
+      {"medicine, slots full", 18, 11, "6", 0, 0, full, "YOU FOUND A MEDICINE!", full, 0, 0},
+      {"password, slots full", 4, 6, "2", 0, 0, full, "YOU FOUND THE PASSWORD!", full, 0, 0},
       {"medicine already taken", 18, 13, "4", 1, 0, {}, "", {}, 1, 0},
       {"password already found", 5, 5, "6", 0, 1, {}, "", {}, 0, 1},
       // The other "@" marks are scenery.
@@ -238,6 +238,44 @@ TEST(WorldCave, AFightOnTheWayToAFindComesFirstAndIsThePassOnlyOne) {
     EXPECT_EQ(run.ending(), "stopped at key poll");
     EXPECT_EQ(run.screen_text(), ExpectedScreen(c.screen).put(21, 1, kStartStatusLine).text());
     EXPECT_EQ(game.hero.items, c.items_after);
+  }
+}
+
+// With every slot full the medicine shows its message but stays; a SMOKE BOMB used in the next
+// fight frees slot 2, and back on the square the find is made. A later visit brings nothing.
+TEST(WorldCave, AFindWithEverySlotFullWaitsForAFreeSlot) {
+  const Slots full = {"BODY HEALER", "SMOKE BOMB", "MEDICINE", "SMOKE BOMB", "BODY HEALER"};
+  const Slots found = {"BODY HEALER", "MEDICINE", "MEDICINE", "SMOKE BOMB", "BODY HEALER"};
+  // Onto the square; right into one GIANT RAT, left by the bomb; back onto the square; right,
+  // the status screen (which clears row 25), and its closing "4" back onto the square.
+  const std::string full_visit = "6";
+  const std::string freed = full_visit + " 6 2 Enter 2 Enter 4";
+  const std::string again = freed + " 6 0 4";
+  const RandomStart start =
+      find_draws({no_fight(50), roll_of(50, 28), no_fight(50), no_fight(50), no_fight(50)});
+  struct Case {
+    const std::string* script;
+    const char* row_25;
+    Slots items;
+    Number medicine_taken;
+  };
+  const Case cases[] = {
+      {&full_visit, "YOU FOUND A MEDICINE!", full, 0},
+      {&freed, "YOU FOUND A MEDICINE!", found, 1},
+      {&again, "", found, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.script);
+    game::Game game = cave_game(18, 11);
+    game.hero.items = full;
+    console::HeadlessRun run(*c.script);
+    play_from(run, game, game::Entry::kCaveLoop, start);
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(game.hero.row, 18);
+    EXPECT_EQ(game.hero.column, 12);
+    EXPECT_EQ(run.row_text(25), c.row_25);
+    EXPECT_EQ(game.hero.items, c.items);
+    EXPECT_EQ(game.world.cave_medicine_taken, c.medicine_taken);
   }
 }
 

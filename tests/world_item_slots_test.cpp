@@ -1,4 +1,4 @@
-// Storing an item: the lowest free slot takes it, a full set of slots loses it.
+// Storing an item: the lowest free slot takes it; with every slot taken nothing changes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,7 +29,7 @@ TEST(ItemSlots, TheLowestFreeSlotTakesTheItem) {
        1},
       // What an earlier store left in the flag does not matter.
       {"flag left at 1", {"MEDICINE", "", "", "", ""}, 1, {"MEDICINE", "MEDICINE", "", "", ""}, 1},
-      {"all taken: lost",
+      {"all taken: nothing stored",
        {"MEDICINE", "MEDICINE", "MEDICINE", "MEDICINE", "MEDICINE"},
        1,
        {"MEDICINE", "MEDICINE", "MEDICINE", "MEDICINE", "MEDICINE"},

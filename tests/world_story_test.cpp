@@ -176,40 +176,63 @@ TEST(WorldStory, AFightLostOnTheFirstForestPassGoesStraightToTheHeal) {
 }
 
 // After the heal the hero can come back at 0 hit points (a victory or a flight left him there):
-// the first village pass heals him again, and what slots 1 and 2 held is lost.
+// the first village pass heals him again, and the two MEDICINE go into the lowest free slots,
+// replacing nothing the hero holds.
 TEST(WorldStory, AVillageEnteredAtZeroHitPointsAfterTheHealHealsAgain) {
+  using Slots = std::array<std::string, 5>;
+  struct Case {
+    const char* name;
+    Slots before;
+    Slots after;
+  };
+  const Case cases[] = {
+      {"three free",
+       {"BODY HEALER", "SMOKE BOMB", "PASSWORD", "", ""},
+       {"BODY HEALER", "SMOKE BOMB", "PASSWORD", "MEDICINE", "MEDICINE"}},
+      {"one free, between",
+       {"BODY HEALER", "SMOKE BOMB", "", "PASSWORD", "MEDICINE"},
+       {"BODY HEALER", "SMOKE BOMB", "MEDICINE", "PASSWORD", "MEDICINE"}},
+      {"none free",
+       {"BODY HEALER", "SMOKE BOMB", "PASSWORD", "SMOKE BOMB", "BODY HEALER"},
+       {"BODY HEALER", "SMOKE BOMB", "PASSWORD", "SMOKE BOMB", "BODY HEALER"}},
+  };
   // From (11,10) a "2" onto the forest's village entrance, the forest pass at the gate's cell,
   // then the village's first pass.
   const std::string entered = "2 none none ";
-  const auto play = [&](console::HeadlessRun& run, game::Game& game) {
-    game = forest_game(11, 10);
-    game.world.elder_scene_done = 1;
-    game.hero.hp = 0;
-    game.hero.items = {"BODY HEALER", "SMOKE BOMB", "PASSWORD", "", ""};
-    play_from(run, game, game::Entry::kForestPass, quiet_seed({60}));
-  };
-  {
-    console::HeadlessRun run(entered + "wait wait wait");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto play = [&](console::HeadlessRun& run, game::Game& game) {
+      game = forest_game(11, 10);
+      game.world.elder_scene_done = 1;
+      game.hero.hp = 0;
+      game.hero.items = c.before;
+      play_from(run, game, game::Entry::kForestPass, quiet_seed({60}));
+    };
+    {
+      console::HeadlessRun run(entered + "wait wait wait");
+      game::Game game;
+      play(run, game);
+      EXPECT_EQ(run.ending(), "stopped at pause");
+      EXPECT_EQ(
+          run.screen_text(),
+          story_screen(
+              village_screen()
+                  .put(21, 1, "DARVIK     ¥ 0 / 25      ! 13      O 8      * 10 / 10      L 1")
+                  .glyph(20, 20),
+              kDefeatLines)
+              .text());
+      EXPECT_EQ(game.hero.items, c.before);
+    }
+    console::HeadlessRun run(entered + "wait wait wait wait none");
     game::Game game;
     play(run, game);
-    EXPECT_EQ(run.ending(), "stopped at pause");
+    EXPECT_EQ(run.ending(), "stopped at key poll");
+    EXPECT_EQ(game.hero.hp, 25);
+    EXPECT_EQ(game.hero.items, c.after);
+    EXPECT_EQ(game.world.elder_scene_done, 1);
     EXPECT_EQ(run.screen_text(),
-              story_screen(
-                  village_screen()
-                      .put(21, 1, "DARVIK     ¥ 0 / 25      ! 13      O 8      * 10 / 10      L 1")
-                      .glyph(20, 20),
-                  kDefeatLines)
-                  .text());
+              village_screen().put(21, 1, kStartStatusLine).glyph(20, 20).text());
   }
-  console::HeadlessRun run(entered + "wait wait wait wait none");
-  game::Game game;
-  play(run, game);
-  EXPECT_EQ(run.ending(), "stopped at key poll");
-  EXPECT_EQ(game.hero.hp, 25);
-  EXPECT_EQ(game.hero.items,
-            (std::array<std::string, 5>{"MEDICINE", "MEDICINE", "PASSWORD", "", ""}));
-  EXPECT_EQ(game.world.elder_scene_done, 1);
-  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(20, 20).text());
 }
 
 }  // namespace

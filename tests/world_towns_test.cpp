@@ -299,24 +299,19 @@ TEST(WorldTowns, GuildFillsTheLowestFreeSlot) {
     Number gold_after;
   };
   const Case cases[] = {
-      {"five purchases in turn, the sixth lost",
+      // The sixth finds no free slot: nothing is sold and its price stays.
+      {"five purchases in turn, the sixth not sold",
        {},
        300,
        "3 Enter 1 Enter 3 Enter 2 Enter 3 Enter 1 Enter 3 Enter 3 Enter 3 Enter 1 Enter "
        "3 Enter 1 Enter",
        {"MEDICINE", "BODY HEALER", "MEDICINE", "SMOKE BOMB", "MEDICINE"},
-       300 - 8 - 80 - 8 - 100 - 8 - 8},
+       300 - 8 - 80 - 8 - 100 - 8},
       {"slot 2 freed in battle",
        {"MEDICINE", "", "SMOKE BOMB", "MEDICINE", "PASSWORD"},
        80,
        "3 Enter 2 Enter",
        {"MEDICINE", "BODY HEALER", "SMOKE BOMB", "MEDICINE", "PASSWORD"},
-       0},
-      {"all five taken: the gold goes, the item is lost",
-       {"MEDICINE", "MEDICINE", "BODY HEALER", "SMOKE BOMB", "PASSWORD"},
-       8,
-       "3 Enter 1 Enter",
-       {"MEDICINE", "MEDICINE", "BODY HEALER", "SMOKE BOMB", "PASSWORD"},
        0},
       {"4 is no offer", {}, 500, "3 Enter 4 Enter", {}, 500},
   };
@@ -329,6 +324,57 @@ TEST(WorldTowns, GuildFillsTheLowestFreeSlot) {
     EXPECT_EQ(run.ending(), "stopped at number entry");
     EXPECT_EQ(game.hero.items, c.after);
     EXPECT_EQ(game.hero.gold, c.gold_after);
+  }
+}
+
+// Every offer with the gold one below, at and one above its price, for 0 to 5 slots taken: a
+// purchase needs the gold and a free slot, and without a free slot the gold stays.
+TEST(WorldTowns, GuildSellsOnlyIntoAFreeSlot) {
+  using Slots = std::array<std::string, 5>;
+  struct Offer {
+    const char* number;
+    const char* item;
+    Number price;
+  };
+  const Offer offers[] = {{"1", "MEDICINE", 8}, {"2", "BODY HEALER", 80}, {"3", "SMOKE BOMB", 100}};
+  struct Case {
+    const char* name;
+    Slots before;
+    int free_slot;  // the slot a purchase fills, 1-5; 0 for none
+  };
+  const Case cases[] = {
+      {"none taken", {}, 1},
+      {"one taken", {"PASSWORD"}, 2},
+      {"two taken", {"SMOKE BOMB", "BODY HEALER"}, 3},
+      {"three taken, slot 2 freed in battle", {"MEDICINE", "", "SMOKE BOMB", "BODY HEALER"}, 2},
+      {"four taken", {"MEDICINE", "MEDICINE", "BODY HEALER", "SMOKE BOMB"}, 5},
+      {"five taken", {"MEDICINE", "MEDICINE", "BODY HEALER", "SMOKE BOMB", "PASSWORD"}, 0},
+  };
+  for (const Case& c : cases) {
+    for (const Offer& offer : offers) {
+      for (Number gold : {offer.price - 1, offer.price, offer.price + 1}) {
+        SCOPED_TRACE(std::string(c.name) + ", " + offer.item + " with " +
+                     std::to_string(static_cast<int>(gold)));
+        Slots items = c.before;
+        Number gold_after = gold;
+        if (gold >= offer.price && c.free_slot != 0) {
+          items[static_cast<std::size_t>(c.free_slot - 1)] = offer.item;
+          gold_after = gold - offer.price;
+        }
+        game::Game game = town_game(ise_castle, gold);
+        game.hero.items = c.before;
+        console::HeadlessRun run(std::string("3 Enter ") + offer.number + " Enter");
+        visit(run, game, ise_castle);
+        EXPECT_EQ(run.ending(), "stopped at number entry");
+        EXPECT_EQ(game.hero.items, items);
+        EXPECT_EQ(game.hero.gold, gold_after);
+        // Nothing printed either way: the next header shows the gold.
+        EXPECT_EQ(run.screen_text(),
+                  rows({"GOLD- " + std::to_string(static_cast<int>(gold_after)), kMenu})
+                      .put(1, 15, ise_castle.name)
+                      .text());
+      }
+    }
   }
 }
 
