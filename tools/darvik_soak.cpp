@@ -1,13 +1,17 @@
 // darvik-soak: plays the whole game on the headless console with random keys, run after run with
 // a new seed each, and checks after every key that the game's state is sound: whole numbers,
 // item slots that hold an item or nothing, gear that a shop sells or the start gives, the story's
-// flags, no subroutine inside another, no hang, and memory that stays flat. Any fault stops the
-// soak with the run's keys written out as a darvik-replay script.
+// flags, no subroutine inside another, no hang, and memory that stays flat. From one key to the
+// next it checks that nothing the hero owns or pays for is lost: an item held is never replaced,
+// a cave find counts only once stored, and every drop in gold bought what the hero then has. Any
+// fault stops the soak with the run's keys written out as a darvik-replay script.
 //
 //   darvik-soak [--events N] [--seed S] [--run-events M]
 //
 // N key events in all (default 1000000), from seed S (default 1); a run ends after M events
 // (default 20000) if the game has not ended before.
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -29,7 +33,9 @@
 #include <vector>
 
 #include "console/headless.h"
+#include "game/castle_towns.h"
 #include "game/game.h"
+#include "game/guild.h"
 #include "game/state.h"
 #include "game/subroutine.h"
 
@@ -113,6 +119,87 @@ void check_state(const game::Game& game) {
   }
 }
 
+// What the hero owned when the soak last asked for a key.
+struct Owned {
+  Number gold = 0;
+  std::array<std::string, 5> items;
+  Number cave_medicine_taken = 0;
+  Number password_found = 0;
+};
+
+Owned owned(const game::Game& game) {
+  return {game.hero.gold, game.hero.items, game.world.cave_medicine_taken,
+          game.world.password_found};
+}
+
+// A cave find made since the last key must have put its item into a slot.
+void check_find(std::string_view item, Number flag_before, Number flag, const Owned& before,
+                const game::Hero& hero) {
+  if (flag_before != 0 || flag != 1) return;
+  const auto count = [&](const std::array<std::string, 5>& items) {
+    return std::count(items.begin(), items.end(), item);
+  };
+  if (count(hero.items) != count(before.items) + 1) {
+    throw SoakFailure("the cave's " + std::string(item) + " counts as found, but no slot took it");
+  }
+}
+
+// A drop in gold since the last key is a town's price, and the hero has what it bought: the inn
+// fills the hit points, an arms shop's piece is worn, a guild's item sits in a slot that was
+// free. The town menu's last answer, still held while the next one is asked, says which.
+void check_gold_spent(const Owned& before, const game::Game& game) {
+  const game::Hero& hero = game.hero;
+  const Number spent = before.gold - hero.gold;
+  if (spent <= 0) return;
+  const Number answer = game.input.menu_choice;
+  if (answer == 1 && spent == game::inn_price && hero.hp == hero.max_hp) return;
+  if (answer == 2) {
+    for (const game::CastleTown* town : {&game::mikawa_castle, &game::ise_castle}) {
+      for (const game::ArmsOffer& offer : town->arms) {
+        const game::Gear& worn = hero.*offer.slot;
+        if (offer.price == spent && worn.name == offer.name && worn.value == offer.value) return;
+      }
+    }
+  }
+  if (answer == 3) {
+    for (const game::GuildOffer& offer : game::guild_items) {
+      if (offer.price != spent) continue;
+      for (std::size_t s = 0; s < hero.items.size(); ++s) {
+        if (before.items[s].empty() && hero.items[s] == offer.name) return;
+      }
+    }
+  }
+  throw SoakFailure(std::to_string(static_cast<long long>(spent)) +
+                    " gold gone for nothing (the town menu's last answer " +
+                    std::to_string(static_cast<long long>(answer)) + ")");
+}
+
+// From one key asked for to the next.
+void check_step(const Owned& before, const game::Game& game) {
+  const game::Hero& hero = game.hero;
+  const game::WorldState& world = game.world;
+  const bool medicine_found = before.cave_medicine_taken == 0 && world.cave_medicine_taken == 1;
+  const bool password_found = before.password_found == 0 && world.password_found == 1;
+  for (std::size_t s = 0; s < hero.items.size(); ++s) {
+    const std::string& held = before.items[s];
+    const std::string& now = hero.items[s];
+    if (held.empty() || now == held) continue;
+    // Only the battle empties a slot, by using what it held; the PASSWORD is never used up.
+    if (now.empty() && held != "PASSWORD") continue;
+    // A smoke bomb ends its battle at once, and the cave pass goes on to the find that the move
+    // reached: the find may take the bomb's slot before the next key is asked for.
+    const bool find_into_bombs_slot =
+        held == "SMOKE BOMB" &&
+        ((medicine_found && now == "MEDICINE") || (password_found && now == "PASSWORD"));
+    if (find_into_bombs_slot) continue;
+    throw SoakFailure("item slot " + std::to_string(s + 1) + " held \"" + held + "\" and now \"" +
+                      now + "\"");
+  }
+  check_find("MEDICINE", before.cave_medicine_taken, world.cave_medicine_taken, before, hero);
+  check_find("PASSWORD", before.password_found, world.password_found, before, hero);
+  check_gold_spent(before, game);
+}
+
 // How far the soak got: what it played, so a reader can see that it reached the whole game.
 struct Coverage {
   long long runs = 0;
@@ -161,6 +248,8 @@ class SoakKeys : public console::TokenSource {
 
   std::optional<ScriptToken> next(Activity doing) override {
     check_state(game_);
+    if (owned_) check_step(*owned_, game_);
+    owned_ = owned(game_);
     if (doing == Activity::kNumberEntry && !typed_in_entry_) ++number_entries_;
     if (doing != Activity::kNumberEntry) typed_in_entry_ = false;
     if (events_ >= run_events_) return std::nullopt;
@@ -325,6 +414,7 @@ class SoakKeys : public console::TokenSource {
   static constexpr Number kInnPrice = 10;
 
   const game::Game& game_;
+  std::optional<Owned> owned_;  // when the last key was asked for
   const console::Screen* screen_ = nullptr;
   std::mt19937_64 random_;
   long long run_events_;
