@@ -24,7 +24,7 @@ struct ArmsOffer {
 struct CastleTown {
   std::string_view name;  // printed in the header
   Number area = 0;        // the area whose map holds the square
-  Cell square;
+  Square square;
   std::span<const ArmsOffer> arms;  // in menu-number order, as listed
   // The order in which a purchase tests the offers; it cannot change what is bought.
   std::span<const int> arms_test_order;

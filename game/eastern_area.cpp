@@ -36,9 +36,9 @@ static_assert(rows_are_full_width(eastern_map));
 
 // The forest's village entrance and cave mouth, on the same cells and with the same effects,
 // although this picture shows nothing there.
-constexpr Cell village_cell{12, 10};
-constexpr Cell cave_cell{6, 20};
-constexpr Cell village_gate{20, 20};  // where the village is entered
+constexpr Square village_cell{12, 10};
+constexpr Square cave_cell{6, 20};
+constexpr Square village_gate{20, 20};  // where the village is entered
 
 }  // namespace
 

@@ -36,8 +36,8 @@ static_assert(rows_are_full_width(forest_map));
 // The cave mouth, drawn over the blank at (6,20) in the picture's colour.
 constexpr std::array<Overlay, 1> forest_overlays{{{6, console::colour::brown, 6, 20, "O"}}};
 
-constexpr Cell village_entrance{12, 10};
-constexpr Cell cave_mouth{6, 20};
+constexpr Square village_entrance{12, 10};
+constexpr Square cave_mouth{6, 20};
 
 }  // namespace
 

@@ -39,13 +39,14 @@ struct Overlay {
   std::string_view text;
 };
 
-struct Cell {
+// A square of a map: where the hero stands, not a character of the screen.
+struct Square {
   Number row = 0;
   Number column = 0;
 };
 
-constexpr bool hero_on(const Hero& hero, Cell cell) {
-  return hero.row == cell.row && hero.column == cell.column;
+constexpr bool hero_on(const Hero& hero, Square square) {
+  return hero.row == square.row && hero.column == square.column;
 }
 
 struct EnemyStats {

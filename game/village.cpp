@@ -43,8 +43,8 @@ constexpr std::array<Overlay, 3> village_overlays{{
     {6, console::colour::blue, 6, 28, hero_glyph},
 }};
 
-constexpr Cell elder_square{6, 28};
-constexpr Cell gate_exit{11, 10};  // one row above the forest's village entrance
+constexpr Square elder_square{6, 28};
+constexpr Square gate_exit{11, 10};  // one row above the forest's village entrance
 
 }  // namespace
 
