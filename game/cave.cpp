@@ -36,10 +36,6 @@ constexpr MapPicture cave_map{{
 // clang-format on
 static_assert(rows_are_full_width(cave_map));
 
-constexpr Square cave_exit{6, 19};
-constexpr Square cave_medicine_square{18, 12};
-constexpr Square password_square{5, 6};
-
 // The finds print on row 25, below the status line; a constant row is never refused.
 constexpr Number kFindRow = 25;
 constexpr int kMedicineMessageStep = 171;

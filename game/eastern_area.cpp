@@ -1,6 +1,8 @@
 #include "game/eastern_area.h"
 
 #include "game/castle_towns.h"
+#include "game/forest.h"
+#include "game/village.h"
 
 namespace game {
 
@@ -33,12 +35,6 @@ constexpr MapPicture eastern_map{{
 }, console::colour::brown};
 // clang-format on
 static_assert(rows_are_full_width(eastern_map));
-
-// The forest's village entrance and cave mouth, on the same cells and with the same effects,
-// although this picture shows nothing there.
-constexpr Square village_cell{12, 10};
-constexpr Square cave_cell{6, 20};
-constexpr Square village_gate{20, 20};  // where the village is entered
 
 }  // namespace
 
@@ -77,7 +73,9 @@ Entry eastern_pass(Game& game, console::Console& con) {
     world.area = area::forest;
     return Entry::kForestPass;
   }
-  if (hero_on(hero, village_cell)) {
+  // The forest's village entrance and cave mouth, on the same squares and with the same effects,
+  // although this picture shows nothing there.
+  if (hero_on(hero, village_entrance)) {
     // The area stays 2: one forest pass at the gate's cell, the village, and on leaving it one
     // forest pass more before this area again.
     world.subarea = subarea::village;
@@ -86,7 +84,7 @@ Entry eastern_pass(Game& game, console::Console& con) {
     return Entry::kForestPass;
   }
   // Only marks the sub-area; the end of the pass enters the cave.
-  if (hero_on(hero, cave_cell)) world.subarea = subarea::cave;
+  if (hero_on(hero, cave_mouth)) world.subarea = subarea::cave;
   if (hero_on(hero, mikawa_castle.square)) visit_castle_town(game, con, mikawa_castle);
   return Entry::kDispatchSubarea;
 }

@@ -1,6 +1,7 @@
 #include "game/forest.h"
 
 #include "game/castle_towns.h"
+#include "game/village.h"
 
 namespace game {
 
@@ -35,9 +36,6 @@ static_assert(rows_are_full_width(forest_map));
 
 // The cave mouth, drawn over the blank at (6,20) in the picture's colour.
 constexpr std::array<Overlay, 1> forest_overlays{{{6, console::colour::brown, 6, 20, "O"}}};
-
-constexpr Square village_entrance{12, 10};
-constexpr Square cave_mouth{6, 20};
 
 }  // namespace
 
@@ -77,8 +75,8 @@ Entry forest_pass(Game& game, console::Console& con) {
   if (hero_on(hero, village_entrance)) {
     // One more forest pass, drawn at the gate's cell; its end enters the village.
     world.subarea = subarea::village;
-    hero.row = 20;
-    hero.column = 20;
+    hero.row = village_gate.row;
+    hero.column = village_gate.column;
     return Entry::kForestPass;
   }
   // Only marks the sub-area; the town test below still runs, and the end of the pass enters.

@@ -11,6 +11,11 @@
 
 namespace game {
 
+// The forest's ways into the village (its "@") and the cave (the "O" drawn over the picture).
+// The eastern area has both on the same squares, unmarked.
+inline constexpr Square village_entrance{12, 10};
+inline constexpr Square cave_mouth{6, 20};
+
 // The forest's encounter rows, in the order they are tested.
 extern const std::array<Encounter, 3> forest_encounters;
 // The forest's values for the map pass frame.

@@ -43,9 +43,6 @@ constexpr std::array<Overlay, 3> village_overlays{{
     {6, console::colour::blue, 6, 28, hero_glyph},
 }};
 
-constexpr Square elder_square{6, 28};
-constexpr Square gate_exit{11, 10};  // one row above the forest's village entrance
-
 }  // namespace
 
 constexpr MapPlace village_place{
@@ -70,7 +67,7 @@ Entry village_loop(Game& game, console::Console& con) {
 
   // The gate looks at the row alone: once the elder has healed the hero, any step below row 20
   // leaves, at any column. Before that he may walk down to row 30 and stays in the village.
-  if (hero.row > 20 && world.elder_scene_done == 1) {
+  if (hero.row > village_gate.row && world.elder_scene_done == 1) {
     world.subarea = subarea::none;
     hero.row = gate_exit.row;
     hero.column = gate_exit.column;
