@@ -30,6 +30,9 @@ struct CastleTown {
   std::span<const int> arms_test_order;
 };
 
+// The prompt of the town menu.
+extern const std::string_view town_menu;
+
 extern const CastleTown mikawa_castle;  // in the eastern area
 extern const CastleTown ise_castle;     // in the forest
 
