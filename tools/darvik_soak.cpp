@@ -54,9 +54,7 @@ using GearList = std::set<std::pair<std::string, Number>>;
 
 // The gear of one slot as the start gives it and the two arms shops sell it, name and value.
 GearList gear_of(game::Gear game::Hero::*slot) {
-  game::Game start;
-  game::set_starting_state(start);
-  const game::Gear& worn = start.hero.*slot;
+  const game::Gear& worn = game::starting_state.hero.*slot;
   GearList gear{{worn.name, worn.value}};
   for (const game::CastleTown* town : {&game::ise_castle, &game::mikawa_castle}) {
     for (const game::ArmsOffer& offer : town->arms) {
