@@ -34,8 +34,9 @@ constexpr MapPicture forest_map{{
 // clang-format on
 static_assert(rows_are_full_width(forest_map));
 
-// The cave mouth, drawn over the blank at (6,20) in the picture's colour.
-constexpr std::array<Overlay, 1> forest_overlays{{{6, console::colour::brown, 6, 20, "O"}}};
+// The cave mouth, drawn over the blank of its square in the picture's colour.
+constexpr std::array<Overlay, 1> forest_overlays{
+    {{6, console::colour::brown, cave_mouth.row, cave_mouth.column, "O"}}};
 
 }  // namespace
 

@@ -40,7 +40,7 @@ static_assert(rows_are_full_width(village_map));
 constexpr std::array<Overlay, 3> village_overlays{{
     {3, console::colour::brown, 3, 26, "____"},
     {4, console::colour::brown, 4, 25, "/##O#\\"},
-    {6, console::colour::blue, 6, 28, hero_glyph},
+    {6, console::colour::blue, elder_square.row, elder_square.column, hero_glyph},
 }};
 
 }  // namespace
