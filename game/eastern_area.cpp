@@ -74,19 +74,9 @@ Entry eastern_pass(Game& game, console::Console& con) {
     return Entry::kForestPass;
   }
   // The forest's village entrance and cave mouth, on the same squares and with the same effects,
-  // although this picture shows nothing there.
-  if (hero_on(hero, village_entrance)) {
-    // The area stays 2: one forest pass at the gate's cell, the village, and on leaving it one
-    // forest pass more before this area again.
-    world.subarea = subarea::village;
-    hero.row = village_gate.row;
-    hero.column = village_gate.column;
-    return Entry::kForestPass;
-  }
-  // Only marks the sub-area; the end of the pass enters the cave.
-  if (hero_on(hero, cave_mouth)) world.subarea = subarea::cave;
-  if (hero_on(hero, mikawa_castle.square)) visit_castle_town(game, con, mikawa_castle);
-  return Entry::kDispatchSubarea;
+  // although this picture shows nothing there. The area stays 2: one forest pass at the gate's
+  // cell, the village, and on leaving it one forest pass more before this area again.
+  return forest_squares(game, con, mikawa_castle);
 }
 
 }  // namespace game

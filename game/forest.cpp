@@ -73,8 +73,15 @@ Entry forest_pass(Game& game, console::Console& con) {
     world.area = area::eastern_area;
     return Entry::kEasternPass;
   }
+  return forest_squares(game, con, ise_castle);
+}
+
+Entry forest_squares(Game& game, console::Console& con, const CastleTown& town) {
+  Hero& hero = game.hero;
+  WorldState& world = game.world;
   if (hero_on(hero, village_entrance)) {
-    // One more forest pass, drawn at the gate's cell; its end enters the village.
+    // One more forest pass, drawn at the gate's cell; its end enters the village. The area
+    // stays: a village entered from the eastern area leads back there, through one forest pass.
     world.subarea = subarea::village;
     hero.row = village_gate.row;
     hero.column = village_gate.column;
@@ -82,7 +89,7 @@ Entry forest_pass(Game& game, console::Console& con) {
   }
   // Only marks the sub-area; the town test below still runs, and the end of the pass enters.
   if (hero_on(hero, cave_mouth)) world.subarea = subarea::cave;
-  if (hero_on(hero, ise_castle.square)) visit_castle_town(game, con, ise_castle);
+  if (hero_on(hero, town.square)) visit_castle_town(game, con, town);
   return Entry::kDispatchSubarea;
 }
 

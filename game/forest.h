@@ -5,6 +5,7 @@
 #include <array>
 
 #include "console/console.h"
+#include "game/castle_towns.h"
 #include "game/game.h"
 #include "game/map_pass.h"
 #include "game/state.h"
@@ -24,5 +25,9 @@ extern const MapPlace forest_place;
 // One forest pass; it continues with the eastern area, with itself after the village entrance,
 // or with the sub-area dispatcher.
 Entry forest_pass(Game& game, console::Console& con);
+
+// The squares after the edge, which the eastern area shares: the village entrance (then a forest
+// pass), the cave mouth and the area's castle town (then the sub-area dispatcher).
+Entry forest_squares(Game& game, console::Console& con, const CastleTown& town);
 
 }  // namespace game
