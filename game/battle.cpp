@@ -9,6 +9,10 @@
 
 namespace game {
 
+// The prompts of the command menu and of ITEMS.
+constexpr std::string_view command_menu = "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE";
+constexpr std::string_view item_question = "USE WHICH-";
+
 namespace {
 
 using console::Console;
@@ -64,7 +68,7 @@ bool use_battle_item(Game& game, Console& con) {
   Hero& hero = game.hero;
   auto& items = hero.items;
   con.print("1)", items[0], "  2)", items[1], "  3)", items[2], "  4)", items[3], "  5)", items[4]);
-  game.input.item_choice = con.input_number("USE WHICH-");
+  game.input.item_choice = con.input_number(item_question);
   for (std::size_t n = 1; n <= items.size(); ++n) {
     for (const BattleItem& item : battle_items) {
       if (game.input.item_choice != static_cast<Number>(n) || items[n - 1] != item.name) continue;
@@ -101,7 +105,7 @@ Round battle_round(Game& game, Console& con) {
   game.battle.hit_roll = 0;
   con.locate(kCommandMenuRow, kCommandMenuStep);
   // Typed right behind "FLEE", from column 31.
-  input.menu_choice = con.input_number("1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE", console::Prompt::kBare);
+  input.menu_choice = con.input_number(command_menu, console::Prompt::kBare);
 
   if (input.menu_choice == command::items && use_battle_item(game, con)) return Round::kBattleOver;
   if (input.menu_choice == command::flee && try_flee(game, con)) return Round::kBattleOver;

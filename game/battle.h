@@ -2,6 +2,8 @@
 // forest, eastern and cave passes and by the village's ambush.
 #pragma once
 
+#include <string_view>
+
 #include "console/console.h"
 #include "game/state.h"
 
@@ -15,6 +17,10 @@ inline constexpr Number items = 2;
 inline constexpr Number magic = 3;
 inline constexpr Number flee = 4;
 }  // namespace command
+
+// The prompts of the command menu and of the question that ITEMS asks.
+extern const std::string_view command_menu;
+extern const std::string_view item_question;
 
 // Plays rounds until the hero wins, flees or is beaten, and returns; a defeat after the elder's
 // heal ends the program instead. The caller fills the enemy slots (and, for a random encounter,

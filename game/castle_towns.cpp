@@ -48,10 +48,10 @@ constexpr bool numbered_in_order(const std::array<ArmsOffer, N>& offers) {
 }
 static_assert(numbered_in_order(mikawa_arms) && numbered_in_order(ise_arms));
 
+}  // namespace
+
 // The answer is typed from column 47 of row 2.
 constexpr std::string_view town_menu = "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE";
-
-}  // namespace
 
 const CastleTown mikawa_castle{
     "MIKAWA CASTLE", area::eastern_area, {17, 39}, mikawa_arms, mikawa_test_order};

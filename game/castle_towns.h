@@ -24,11 +24,14 @@ struct ArmsOffer {
 struct CastleTown {
   std::string_view name;  // printed in the header
   Number area = 0;        // the area whose map holds the square
-  Cell square;
+  Square square;
   std::span<const ArmsOffer> arms;  // in menu-number order, as listed
   // The order in which a purchase tests the offers; it cannot change what is bought.
   std::span<const int> arms_test_order;
 };
+
+// The prompt of the town menu.
+extern const std::string_view town_menu;
 
 extern const CastleTown mikawa_castle;  // in the eastern area
 extern const CastleTown ise_castle;     // in the forest

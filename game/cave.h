@@ -10,6 +10,11 @@
 
 namespace game {
 
+// The "O" that leads out, and the two "@" of the finds; the other "@" are scenery.
+inline constexpr Square cave_exit{6, 19};
+inline constexpr Square cave_medicine_square{18, 12};
+inline constexpr Square password_square{5, 6};
+
 // The cave's encounter rows, in the order they are tested.
 extern const std::array<Encounter, 4> cave_encounters;
 // The cave's values for the map pass frame.

@@ -1,6 +1,8 @@
 #include "game/eastern_area.h"
 
 #include "game/castle_towns.h"
+#include "game/forest.h"
+#include "game/village.h"
 
 namespace game {
 
@@ -33,12 +35,6 @@ constexpr MapPicture eastern_map{{
 }, console::colour::brown};
 // clang-format on
 static_assert(rows_are_full_width(eastern_map));
-
-// The forest's village entrance and cave mouth, on the same cells and with the same effects,
-// although this picture shows nothing there.
-constexpr Cell village_cell{12, 10};
-constexpr Cell cave_cell{6, 20};
-constexpr Cell village_gate{20, 20};  // where the village is entered
 
 }  // namespace
 
@@ -77,18 +73,10 @@ Entry eastern_pass(Game& game, console::Console& con) {
     world.area = area::forest;
     return Entry::kForestPass;
   }
-  if (hero_on(hero, village_cell)) {
-    // The area stays 2: one forest pass at the gate's cell, the village, and on leaving it one
-    // forest pass more before this area again.
-    world.subarea = subarea::village;
-    hero.row = village_gate.row;
-    hero.column = village_gate.column;
-    return Entry::kForestPass;
-  }
-  // Only marks the sub-area; the end of the pass enters the cave.
-  if (hero_on(hero, cave_cell)) world.subarea = subarea::cave;
-  if (hero_on(hero, mikawa_castle.square)) visit_castle_town(game, con, mikawa_castle);
-  return Entry::kDispatchSubarea;
+  // The forest's village entrance and cave mouth, on the same squares and with the same effects,
+  // although this picture shows nothing there. The area stays 2: one forest pass at the gate's
+  // cell, the village, and on leaving it one forest pass more before this area again.
+  return forest_squares(game, con, mikawa_castle);
 }
 
 }  // namespace game

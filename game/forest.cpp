@@ -1,6 +1,7 @@
 #include "game/forest.h"
 
 #include "game/castle_towns.h"
+#include "game/village.h"
 
 namespace game {
 
@@ -33,11 +34,9 @@ constexpr MapPicture forest_map{{
 // clang-format on
 static_assert(rows_are_full_width(forest_map));
 
-// The cave mouth, drawn over the blank at (6,20) in the picture's colour.
-constexpr std::array<Overlay, 1> forest_overlays{{{6, console::colour::brown, 6, 20, "O"}}};
-
-constexpr Cell village_entrance{12, 10};
-constexpr Cell cave_mouth{6, 20};
+// The cave mouth, drawn over the blank of its square in the picture's colour.
+constexpr std::array<Overlay, 1> forest_overlays{
+    {{6, console::colour::brown, cave_mouth.row, cave_mouth.column, "O"}}};
 
 }  // namespace
 
@@ -74,16 +73,23 @@ Entry forest_pass(Game& game, console::Console& con) {
     world.area = area::eastern_area;
     return Entry::kEasternPass;
   }
+  return forest_squares(game, con, ise_castle);
+}
+
+Entry forest_squares(Game& game, console::Console& con, const CastleTown& town) {
+  Hero& hero = game.hero;
+  WorldState& world = game.world;
   if (hero_on(hero, village_entrance)) {
-    // One more forest pass, drawn at the gate's cell; its end enters the village.
+    // One more forest pass, drawn at the gate's cell; its end enters the village. The area
+    // stays: a village entered from the eastern area leads back there, through one forest pass.
     world.subarea = subarea::village;
-    hero.row = 20;
-    hero.column = 20;
+    hero.row = village_gate.row;
+    hero.column = village_gate.column;
     return Entry::kForestPass;
   }
   // Only marks the sub-area; the town test below still runs, and the end of the pass enters.
   if (hero_on(hero, cave_mouth)) world.subarea = subarea::cave;
-  if (hero_on(hero, ise_castle.square)) visit_castle_town(game, con, ise_castle);
+  if (hero_on(hero, town.square)) visit_castle_town(game, con, town);
   return Entry::kDispatchSubarea;
 }
 

@@ -8,6 +8,33 @@
 
 namespace game {
 
+// The first pass is the forest's; its end enters the village, where play begins. A move key
+// already waiting moves the hero in the forest there, and its roll can start a fight.
+const Game starting_state{
+    .hero =
+        {
+            .name = "DARVIK",
+            .row = 15,
+            .column = 20,
+            .hp = 25,
+            .max_hp = 25,
+            .power = 3,
+            .defence = 1,
+            .level = 1,
+            .star_points = 10,
+            .max_star_points = 10,
+            .weapon = {"SWORD", 10},
+            .armour = {"NINJA GARB", 7},
+            .helmet = {"", 0},
+            .gold = 50,
+            .exp_needed = 20,
+            .items = {},  // every slot free
+        },
+    .world = {.area = area::forest, .subarea = subarea::village},
+    .battle = {},
+    .input = {},
+};
+
 namespace {
 
 // Runs one entry and names the one that follows.
@@ -32,27 +59,8 @@ Entry run_entry(Game& game, console::Console& con, Entry entry) {
 }  // namespace
 
 void set_starting_state(Game& game) {
-  Hero& hero = game.hero;
-  hero.name = "DARVIK";
-  // The first pass is the forest's; its end enters the village, where play begins. A move key
-  // already waiting moves the hero in the forest there, and its roll can start a fight.
-  game.world.area = area::forest;
-  game.world.subarea = subarea::village;
-  hero.row = 15;
-  hero.column = 20;
-  hero.max_hp = 25;
-  hero.hp = 25;
-  hero.power = 3;
-  hero.defence = 1;
-  hero.level = 1;
-  hero.max_star_points = 10;
-  hero.star_points = 10;
-  hero.weapon = {"SWORD", 10};
-  hero.armour = {"NINJA GARB", 7};
-  hero.helmet = {"", 0};
-  recompute_totals(hero);  // 13 and 8
-  hero.gold = 50;
-  hero.exp_needed = 20;
+  game = starting_state;
+  recompute_totals(game.hero);  // 13 and 8
 }
 
 void begin_game(Game& game, console::Console& con) {

@@ -15,7 +15,10 @@ void start_new_game(console::Console& con);
 void begin_game(Game& game, console::Console& con);
 
 // Hero DARVIK at (15,20) in the forest with the village as sub-area, his starting gear and
-// numbers; every other field keeps what it held.
+// numbers; every other field 0 or the empty text.
+extern const Game starting_state;
+
+// Makes the game the starting state, with the attack and defence totals computed from its gear.
 void set_starting_state(Game& game);
 
 // The places where control can go on. A pass never returns into the pass before it: each entry

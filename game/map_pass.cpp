@@ -58,9 +58,7 @@ void draw_status_line(const Hero& hero, console::Console& con, int step) {
   con.set_colour(console::colour::white);
   con.locate(kStatusLineRow, console::Step{step});
   // Only the cells the line covers are written; the rest of row 21 keeps what it held.
-  con.print(hero.name, "     ", hero_glyph, hero.hp, "/", hero.max_hp, "     ", "!",
-            hero.attack_total, "     ", "O", hero.defence_total, "     ", "*", hero.star_points,
-            "/", hero.max_star_points, "     L", hero.level);
+  print_status_figures(con, hero, hero.name, "     ");
 }
 
 void clear_enemy_slots(Battle& battle) {

@@ -39,13 +39,14 @@ struct Overlay {
   std::string_view text;
 };
 
-struct Cell {
+// A square of a map: where the hero stands, not a character of the screen.
+struct Square {
   Number row = 0;
   Number column = 0;
 };
 
-constexpr bool hero_on(const Hero& hero, Cell cell) {
-  return hero.row == cell.row && hero.column == cell.column;
+constexpr bool hero_on(const Hero& hero, Square square) {
+  return hero.row == square.row && hero.column == square.column;
 }
 
 struct EnemyStats {
@@ -91,6 +92,15 @@ void recompute_totals(Hero& hero);
 // Row 21 from column 1 in colour 15: name, glyph, hp, attack, defence, "*" points and level.
 // `step` is the place's number for it; row 21 is never refused.
 void draw_status_line(const Hero& hero, console::Console& con, int step);
+// The status line's figures from the glyph on (hp, attack, defence, "*" points and level) in one
+// print after `lead`: the map's line has the name before them, the status screen prints the name
+// on a row of its own.
+template <class... Lead>
+void print_status_figures(console::Console& con, const Hero& hero, const Lead&... lead) {
+  con.print(lead..., hero_glyph, hero.hp, "/", hero.max_hp, "     ", "!", hero.attack_total,
+            "     ", "O", hero.defence_total, "     ", "*", hero.star_points, "/",
+            hero.max_star_points, "     L", hero.level);
+}
 void clear_enemy_slots(Battle& battle);
 // Erases the glyph, takes at most one key, moves and rolls, opens the status screen for "0"
 // and draws the glyph again.

@@ -1,5 +1,6 @@
 #include "game/status_screen.h"
 
+#include "game/map_pass.h"
 #include "game/subroutine.h"
 
 namespace game {
@@ -14,9 +15,7 @@ void show_status_screen(const Game& game, console::Console& con) {
   // No row is placed by the cursor: the clear puts row 1 at the top and each line end the next.
   con.print(hero.name);
   // The status line from the glyph on. The totals are shown as they stand, not recomputed.
-  con.print(hero_glyph, hero.hp, "/", hero.max_hp, "     ", "!", hero.attack_total, "     ", "O",
-            hero.defence_total, "     ", "*", hero.star_points, "/", hero.max_star_points, "     L",
-            hero.level);
+  print_status_figures(con, hero);
   con.print("POWER-", hero.power, zone, "DEFENCE-", hero.defence);
   con.print("! ", hero.weapon.name, zone, hero.weapon.value);
   con.print("O ", hero.armour.name, zone, hero.armour.value);

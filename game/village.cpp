@@ -40,11 +40,8 @@ static_assert(rows_are_full_width(village_map));
 constexpr std::array<Overlay, 3> village_overlays{{
     {3, console::colour::brown, 3, 26, "____"},
     {4, console::colour::brown, 4, 25, "/##O#\\"},
-    {6, console::colour::blue, 6, 28, hero_glyph},
+    {6, console::colour::blue, elder_square.row, elder_square.column, hero_glyph},
 }};
-
-constexpr Cell elder_square{6, 28};
-constexpr Cell gate_exit{11, 10};  // one row above the forest's village entrance
 
 }  // namespace
 
@@ -70,7 +67,7 @@ Entry village_loop(Game& game, console::Console& con) {
 
   // The gate looks at the row alone: once the elder has healed the hero, any step below row 20
   // leaves, at any column. Before that he may walk down to row 30 and stays in the village.
-  if (hero.row > 20 && world.elder_scene_done == 1) {
+  if (hero.row > village_gate.row && world.elder_scene_done == 1) {
     world.subarea = subarea::none;
     hero.row = gate_exit.row;
     hero.column = gate_exit.column;

@@ -21,7 +21,11 @@ constexpr std::array<Step, 4> kDefeatLineSteps{Step{345}, Step{347}, Step{349}, 
 constexpr std::array<Number, 4> kStoryRows{25, 26, 27, 28};
 constexpr Number kStoryPauseSeconds = 3;
 
-// The elder's second to fourth lines; the first carries the hero's name.
+// The elder's first line, with the hero's name between its two parts, and the other three.
+constexpr std::array<std::string_view, 2> elder_first_line{{
+    "ELDER: ",
+    ", YOU HAVE LEARNED WELL. BUT YOU HAVE MUCH LEFT TO LEARN.",
+}};
 constexpr std::array<std::string_view, 3> elder_lines{{
     "       BUT NOW VOR KAGRIMON HAS RISEN FORCES AGAINST US. YOU MUST FLEE AND",
     "       GOTO THE CAVE IN THE NORTH TO GET THE PASSWORD TO TRAIN AGAINST VOR.",
@@ -57,7 +61,7 @@ void village_ambush(Game& game, Console& con) {
 void elder_scene(Game& game, Console& con) {
   // Nothing here takes a key: the keys that end the pauses wait for the ambush's first entry.
   con.locate(kStoryRows[0], kElderLineSteps[0]);
-  con.print("ELDER: ", game.hero.name, ", YOU HAVE LEARNED WELL. BUT YOU HAVE MUCH LEFT TO LEARN.");
+  con.print(elder_first_line[0], game.hero.name, elder_first_line[1]);
   con.pause(kStoryPauseSeconds);
   for (std::size_t line = 0; line < elder_lines.size(); ++line) {
     con.locate(kStoryRows[line + 1], kElderLineSteps[line + 1]);

@@ -1,4 +1,4 @@
-// Shared by the console tests and the world tests.
+// What the console tests share.
 #pragma once
 
 #include "console/console.h"

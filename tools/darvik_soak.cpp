@@ -33,11 +33,16 @@
 #include <vector>
 
 #include "console/headless.h"
+#include "game/battle.h"
 #include "game/castle_towns.h"
+#include "game/cave.h"
+#include "game/forest.h"
 #include "game/game.h"
 #include "game/guild.h"
+#include "game/map_pass.h"
 #include "game/state.h"
 #include "game/subroutine.h"
+#include "game/village.h"
 
 namespace {
 
@@ -50,15 +55,20 @@ struct SoakFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Gear as the start gives it and the two arms shops sell it, name and value.
-const std::set<std::pair<std::string, Number>> kWeapons = {
-    {"SWORD", 10},     {"MACE", 13},        {"NINJATO", 16},
-    {"KURAGUAMA", 22}, {"GREAT SWORD", 29}, {"STEEL BLADE", 32},
-};
-const std::set<std::pair<std::string, Number>> kArmours = {
-    {"NINJA GARB", 7}, {"LIGHT MAIL", 16}, {"CHAIN MAIL", 22}};
-const std::set<std::pair<std::string, Number>> kHelmets = {
-    {"", 0}, {"HELMET", 4}, {"HARD HAT", 5}, {"STEEL HELMET", 10}, {"GREAT HELMET", 20}};
+using GearList = std::set<std::pair<std::string, Number>>;
+
+// The gear of one slot as the start gives it and the two arms shops sell it, name and value.
+GearList gear_of(game::Gear game::Hero::*slot) {
+  const game::Gear& worn = game::starting_state.hero.*slot;
+  GearList gear{{worn.name, worn.value}};
+  for (const game::CastleTown* town : {&game::ise_castle, &game::mikawa_castle}) {
+    for (const game::ArmsOffer& offer : town->arms) {
+      if (offer.slot == slot) gear.insert({std::string(offer.name), offer.value});
+    }
+  }
+  return gear;
+}
+
 const std::set<std::string> kItems = {"", "MEDICINE", "BODY HEALER", "SMOKE BOMB", "PASSWORD"};
 
 void check_whole(std::string_view what, Number value) {
@@ -67,8 +77,7 @@ void check_whole(std::string_view what, Number value) {
   }
 }
 
-void check_gear(std::string_view what, const game::Gear& gear,
-                const std::set<std::pair<std::string, Number>>& sold) {
+void check_gear(std::string_view what, const game::Gear& gear, const GearList& sold) {
   if (!sold.contains({gear.name, gear.value})) {
     throw SoakFailure(std::string(what) + " is no gear of the game: \"" + gear.name + "\" " +
                       std::to_string(gear.value));
@@ -104,9 +113,12 @@ void check_state(const game::Game& game) {
   for (const std::string& item : hero.items) {
     if (!kItems.contains(item)) throw SoakFailure("an item slot holds \"" + item + "\"");
   }
-  check_gear("the weapon", hero.weapon, kWeapons);
-  check_gear("the armour", hero.armour, kArmours);
-  check_gear("the helmet", hero.helmet, kHelmets);
+  static const GearList weapons = gear_of(&game::Hero::weapon);
+  static const GearList armours = gear_of(&game::Hero::armour);
+  static const GearList helmets = gear_of(&game::Hero::helmet);
+  check_gear("the weapon", hero.weapon, weapons);
+  check_gear("the armour", hero.armour, armours);
+  check_gear("the helmet", hero.helmet, helmets);
   const game::WorldState& world = game.world;
   check_flag("area", world.area, {game::area::forest, game::area::eastern_area});
   check_flag("subarea", world.subarea,
@@ -215,17 +227,22 @@ struct Coverage {
   Number most_gold = 0;
 };
 
-// The places a steered walk heads for, by place: the squares that do something, and the edges.
-struct Target {
-  Number row;
-  Number column;
-};
-std::vector<Target> targets_of(const game::WorldState& world) {
-  if (world.subarea == game::subarea::village) return {{6, 28}, {21, 20}, {15, 10}, {13, 30}};
-  if (world.subarea == game::subarea::cave) return {{6, 19}, {18, 12}, {5, 6}, {11, 35}};
-  // The town first: a hurt hero heads there.
-  if (world.area == game::area::eastern_area) return {{17, 39}, {10, 0}, {12, 10}, {6, 20}};
-  return {{19, 33}, {12, 10}, {6, 20}, {15, 41}, {10, 30}};
+// The places a steered walk heads for, by place: the squares that do something, the edges
+// and a square or two in the open.
+std::vector<game::Square> targets_of(const game::WorldState& world) {
+  using namespace game;
+  if (world.subarea == subarea::village) {
+    // A step below the gate leaves once the elder has healed the hero.
+    return {elder_square, {village_gate.row + 1, village_gate.column}, {15, 10}, {13, 30}};
+  }
+  if (world.subarea == subarea::cave) {
+    return {cave_exit, cave_medicine_square, password_square, {11, 35}};
+  }
+  // The town first: a hurt hero heads there. Column 0 is past the eastern area's west edge.
+  if (world.area == area::eastern_area) {
+    return {mikawa_castle.square, {10, 0}, village_entrance, cave_mouth};
+  }
+  return {ise_castle.square, village_entrance, cave_mouth, {15, kPictureColumns + 1}, {10, 30}};
 }
 
 // Random keys for whatever the game is doing, most of them of the kind a player would press
@@ -256,7 +273,7 @@ class SoakKeys : public console::TokenSource {
     return record(choose(doing));
   }
 
-  // The screen whose cursor tells which of the battle's questions is asked.
+  // The screen, whose cursor's row shows which question is asked.
   void watch(const console::Screen& screen) { screen_ = &screen; }
   long long events() const { return events_; }
   long long number_entries() const { return number_entries_; }
@@ -315,14 +332,13 @@ class SoakKeys : public console::TokenSource {
     if (screen_ == nullptr) return random_digit();
     if (game::subroutine_depth() == 0) return town_answer();
     const game::Hero& hero = game_.hero;
-    const int row = screen_->cursor_row();
-    if (row == kCommandMenuRow) {
+    if (asked(game::command_menu)) {
       const bool hurt = hero.hp * 2 < hero.max_hp;
       if (hurt && chance(0.8)) return usable_item() ? "2" : "4";
       if (chance(0.15)) return "4";
       return chance(0.85) ? "1" : random_digit();
     }
-    if (row == kItemQuestionRow) {
+    if (asked(game::item_question)) {
       if (const std::optional<std::size_t> slot = usable_item()) return std::to_string(*slot + 1);
       return random_digit();
     }
@@ -335,10 +351,20 @@ class SoakKeys : public console::TokenSource {
   }
   // At a town's menu the inn when hurt, then the shops or the way out; any number to buy.
   std::string town_answer() {
-    if (screen_->cursor_row() != kTownMenuRow) return random_digit();
+    if (!asked(game::town_menu)) return random_digit();
     const game::Hero& hero = game_.hero;
-    if (hero.hp < hero.max_hp && hero.gold >= kInnPrice && chance(0.8)) return "1";
+    if (hero.hp < hero.max_hp && game::can_pay(hero, game::inn_price) && chance(0.8)) return "1";
     return std::string(1, "2344"[below(4)]);
+  }
+  // Whether the number being typed answers this prompt: the prompt starts the cursor's row.
+  bool asked(std::string_view prompt) const {
+    const int row = screen_->cursor_row();
+    for (std::size_t i = 0; i < prompt.size(); ++i) {
+      if (screen_->cell(row, static_cast<int>(i) + 1).ch != static_cast<unsigned char>(prompt[i])) {
+        return false;
+      }
+    }
+    return true;
   }
   std::optional<std::size_t> usable_item() const {
     for (std::size_t s = 0; s < game_.hero.items.size(); ++s) {
@@ -357,16 +383,15 @@ class SoakKeys : public console::TokenSource {
   // Hurt, with the inn's price, the hero heads for the town of his area.
   std::string move() {
     const game::Hero& hero = game_.hero;
-    const std::vector<Target> targets = targets_of(game_.world);
-    const bool hurt = hero.hp * 2 < hero.max_hp && hero.gold >= kInnPrice &&
+    const std::vector<game::Square> targets = targets_of(game_.world);
+    const bool hurt = hero.hp * 2 < hero.max_hp && game::can_pay(hero, game::inn_price) &&
                       game_.world.subarea == game::subarea::none;
     if (hurt) {
       target_ = targets.front();
       steps_ = 0;
-    } else if (!target_ || steps_ > 120 ||
-               (hero.row == target_->row && hero.column == target_->column)) {
+    } else if (!target_ || steps_ > 120 || game::hero_on(hero, *target_)) {
       target_ = targets[below(targets.size())];
-      if (chance(0.1)) target_ = Target{Number(below(34)) - 1, Number(below(84)) - 1};
+      if (chance(0.1)) target_ = game::Square{Number(below(34)) - 1, Number(below(84)) - 1};
       steps_ = 0;
     }
     ++steps_;
@@ -407,12 +432,6 @@ class SoakKeys : public console::TokenSource {
     return token;
   }
 
-  // Where the battle's command menu and its item question are typed.
-  static constexpr int kCommandMenuRow = 10;
-  static constexpr int kItemQuestionRow = 12;
-  static constexpr int kTownMenuRow = 2;
-  static constexpr Number kInnPrice = 10;
-
   const game::Game& game_;
   std::optional<Owned> owned_;  // when the last key was asked for
   const console::Screen* screen_ = nullptr;
@@ -421,7 +440,7 @@ class SoakKeys : public console::TokenSource {
   std::atomic<long long>& progress_;
   long long events_ = 0;
   long long number_entries_ = 0;
-  std::optional<Target> target_;
+  std::optional<game::Square> target_;
   int steps_ = 0;
   bool typed_in_entry_ = false;  // a key of the current number entry has been given
   std::string script_;

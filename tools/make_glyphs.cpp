@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
       found[b] = true;
     }
   }
-  // Byte 0 and the blank show nothing.
+  // Byte 0, the blank and the no-break space (255) show nothing.
   for (int b : {0, 32, 255}) {
     std::fill(table[b], table[b] + 16, 0);
     found[b] = true;
