@@ -9,22 +9,19 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "console/keys.h"
+#include "tests/console_support.h"
 
 namespace {
 
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console_test::poll_all;
 
 using namespace std::string_literals;
 
 std::string ext(int scan) {
   return "\0"s + static_cast<char>(scan);
-}
-
-// Polls until the script runs out and keeps every answer.
-[[noreturn]] void poll_all(Console& con, std::vector<std::string>& polled) {
-  for (;;) polled.push_back(con.key_poll());
 }
 
 std::vector<std::string> letters(char first, char last) {

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "tests/console_support.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ using console::HeadlessRun;
 using console::Number;
 using console::ScriptError;
 using console::Step;
+using console_test::halt;
 
-void key_polls(Console& con) {
-  for (;;) (void)con.key_poll();
-}
 void number_entry(Console& con) {
   (void)con.input_number("N");
 }
@@ -56,10 +55,10 @@ struct Unwound {
 
 TEST(ReplayScript, ATokenThatDoesNotFitIsAScriptError) {
   const ErrorCase cases[] = {
-      {"Shift", key_polls, 1, "Shift", "key poll"},
-      {"none 8 wait", key_polls, 3, "wait", "key poll"},
-      {"Yes", key_polls, 1, "Yes", "key poll"},
-      {"No", key_polls, 1, "No", "key poll"},
+      {"Shift", halt, 1, "Shift", "key poll"},
+      {"none 8 wait", halt, 3, "wait", "key poll"},
+      {"Yes", halt, 1, "Yes", "key poll"},
+      {"No", halt, 1, "No", "key poll"},
       {"1 Shift", number_entry, 2, "Shift", "number entry"},
       {"1 none", number_entry, 2, "none", "number entry"},
       {"wait", number_entry, 1, "wait", "number entry"},
@@ -75,8 +74,8 @@ TEST(ReplayScript, ATokenThatDoesNotFitIsAScriptError) {
       {"Shift Yes", program_end, 2, "Yes", "program end"},
       {"wait", program_end, 1, "wait", "program end"},
       // Numbering counts typed-ahead tokens and skips comments; "+Shift" and "+" are tokens.
-      {"+1 # a comment\n +2 Shift", key_polls, 3, "Shift", "key poll"},
-      {"+Shift + Shift", key_polls, 3, "Shift", "key poll"},
+      {"+1 # a comment\n +2 Shift", halt, 3, "Shift", "key poll"},
+      {"+Shift + Shift", halt, 3, "Shift", "key poll"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -105,7 +104,7 @@ TEST(ReplayScript, OnlyKeysMayBeTypedAhead) {
     SCOPED_TRACE(token);
     try {
       HeadlessRun run("5 none " + token + " none");
-      run.play(key_polls);
+      run.play(halt);
       ADD_FAILURE() << "no script error";
     } catch (const ScriptError& error) {
       EXPECT_EQ(error.token_number(), 3);
@@ -224,7 +223,7 @@ TEST(ReplayScript, ARunStoppedByTheScriptUnwindsTheProgram) {
     std::string ending;
   };
   const Stop stops[] = {
-      {"none", key_polls, "stopped at key poll"},
+      {"none", halt, "stopped at key poll"},
       {"12", number_entry, "stopped at number entry"},
       {"", timed_pause, "stopped at pause"},
       {"", key_wait, "stopped at key wait"},

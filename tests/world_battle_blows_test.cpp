@@ -197,7 +197,7 @@ TEST(WorldBattleBlows, AKeyThatEndsAPauseIsTypedAtTheNextMenu) {
 }
 
 TEST(WorldBattleBlows, VictoryAndALevel) {
-  game::Game game = battle_game({bushwacker_at(5), EnemySlot{"BUSHWACKER", 0, 10, 4}, kNone});
+  game::Game game = battle_game({bushwacker_at(5), bushwacker_at(0, 4), kNone});
   game.battle.exp_reward = 10;
   game.battle.gold_reward = 4;
   game.hero.exp_needed = 10;
@@ -206,7 +206,7 @@ TEST(WorldBattleBlows, VictoryAndALevel) {
   run.play([&](console::Console& con) {
     start_random(con, find_draws({hit(5)}));
     game::run_battle(game, con);
-    for (;;) polled.push_back(con.key_poll());
+    console_test::poll_all(con, polled);
   });
   EXPECT_EQ(run.screen_text(), ExpectedScreen()
                                    .put(1, 1, kFullHeroLine)

@@ -31,16 +31,14 @@ TEST(WorldEastern, TheScreenInItsColours) {
 }
 
 TEST(WorldEastern, EncounterRowsFillTheSlots) {
-  const EnemySlot bushwacker{"BUSHWACKER", 20, 10, 3};
   const EnemySlot rapa{"SOSHU RAPA", 25, 15, 5};
   struct Case {
     long long roll;
     Fight fight;
   };
   const Case cases[] = {
-      // The second BUSHWACKER's defence is 4.
-      {29, {{bushwacker, {"BUSHWACKER", 20, 10, 4}, kCleared3}, 10, 4}},
-      {28, {{bushwacker, kCleared2, kCleared3}, 5, 2}},
+      {29, {{kBushwacker, kBushwacker4, kCleared3}, 10, 4}},
+      {28, {{kBushwacker, kCleared2, kCleared3}, 5, 2}},
       {27, {{rapa, kCleared2, kCleared3}, 7, 12}},
       {26, {{rapa, rapa, kCleared3}, 14, 24}},
       {30, kNoFight},

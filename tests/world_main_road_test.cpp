@@ -19,21 +19,8 @@ using namespace world_test;
 // be fled, so the first level comes after MIKAWA CASTLE.
 constexpr double kTime = 42;
 
-struct Milestone {
-  const char* name;
-  const char* keys;    // the script since the milestone before
-  const char* ending;  // where the run up to here stops
-  std::string screen;
-};
-
-std::string line(const char* hp, const char* attack, const char* defence, const char* stars,
-                 const char* level) {
-  return std::string("DARVIK     ¥ ") + hp + "      ! " + attack + "      O " + defence +
-         "      * " + stars + "      L " + level + " ";
-}
-
 TEST(WorldMainRoad, FromTheStartToTheEnd) {
-  const std::string hurt = line("5 / 25", "13", "12", "10 / 10", "1");
+  const std::string hurt = status_line("5 / 25", "13", "12", "10 / 10", "1");
   const Milestone road[] = {
       {"the start", "none  # the first forest pass goes straight into the village",
        "stopped at key poll", village_screen().put(21, 1, kStartStatusLine).glyph(15, 20).text()},
@@ -156,7 +143,7 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
       {"the new level on the next pass", "Shift", "stopped at key poll",
        eastern_screen()
            .put(1, 50, "BUSHWACKER 10")
-           .put(21, 1, line("28 / 28", "14", "13", "11 / 11", "2"))
+           .put(21, 1, status_line("28 / 28", "14", "13", "11 / 11", "2"))
            .glyph(15, 39)
            .text()},
       {"the defeat", R"(
@@ -173,16 +160,7 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
            .text()},
   };
 
-  std::string script;
-  for (const Milestone& milestone : road) {
-    SCOPED_TRACE(milestone.name);
-    script += std::string(milestone.keys) + "\n";
-    console::HeadlessRun run(script, kTime);
-    run.play(game::start_new_game);
-    EXPECT_EQ(run.ending(), milestone.ending);
-    EXPECT_EQ(run.screen_text(), milestone.screen);
-    EXPECT_EQ(run.events().empty(), milestone.ending != std::string("stopped at program end"));
-  }
+  const std::string script = play_road(road, kTime);
 
   // A key ends the program, with the last battle's screen still shown.
   console::HeadlessRun run(script + "Enter", kTime);

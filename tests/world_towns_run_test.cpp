@@ -97,12 +97,11 @@ TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
     game::Game game;
     play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at key poll");
-    EXPECT_EQ(run.screen_text(),
-              forest_screen()
-                  .put(2, 41, "EAVE? 4")
-                  .put(21, 1, "DARVIK     ¥ 28 / 28      ! 14      O 13      * 11 / 11      L 2 ")
-                  .glyph(18, 33)
-                  .text());
+    EXPECT_EQ(run.screen_text(), forest_screen()
+                                     .put(2, 41, "EAVE? 4")
+                                     .put(21, 1, status_line("28 / 28", "14", "13", "11 / 11", "2"))
+                                     .glyph(18, 33)
+                                     .text());
     EXPECT_EQ(game.hero.row, 18);
     EXPECT_EQ(game.hero.column, 33);
     EXPECT_EQ(game.hero.gold, 0);
