@@ -159,13 +159,41 @@ TEST(ReplayScript, TokensReadTheSameWhateverPiecesTheTextComesIn) {
                 std::string(20, 'k') + "\n");
 }
 
-TEST(ReplayScript, ActivitiesAreNamedAsInTheEndingLine) {
-  EXPECT_EQ(console::activity_name(Activity::kKeyPoll), "key poll");
-  EXPECT_EQ(console::activity_name(Activity::kNumberEntry), "number entry");
-  EXPECT_EQ(console::activity_name(Activity::kPause), "pause");
-  EXPECT_EQ(console::activity_name(Activity::kKeyWait), "key wait");
-  EXPECT_EQ(console::activity_name(Activity::kErrorReport), "error report");
-  EXPECT_EQ(console::activity_name(Activity::kProgramEnd), "program end");
+// What the console was doing is named alike where a run stops and in a script error.
+TEST(ReplayScript, EachActivityIsNamedAlikeInTheEndingAndInAScriptError) {
+  struct Case {
+    void (*program)(Console&);
+    const char* misfit;  // a token that does not fit there
+    const char* name;
+  };
+  const Case cases[] = {
+      {halt, "wait", "key poll"},
+      {number_entry, "wait", "number entry"},
+      {timed_pause, "Yes", "pause"},
+      {key_wait, "wait", "key wait"},
+      {error_report, "wait", "error report"},
+      {program_end, "wait", "program end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessRun stopped("");
+    stopped.play([&](Console& con) {
+      con.screen_mode();
+      c.program(con);
+    });
+    EXPECT_EQ(stopped.ending(), std::string("stopped at ") + c.name);
+    HeadlessRun misfit(c.misfit);
+    try {
+      misfit.play([&](Console& con) {
+        con.screen_mode();
+        c.program(con);
+      });
+      ADD_FAILURE() << "no script error";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("token 1 \"") + c.misfit + "\" does not fit the " + c.name);
+    }
+  }
 }
 
 std::string blank_rows(int n) {
