@@ -121,47 +121,71 @@ TEST(WorldVillage, TheGateOpensAfterTheHealAndLooksAtTheRowAlone) {
     game::Entry entry;
     Number seed;
     const char* script;
-    Number area, subarea;
-    int row, column;
-    ExpectedScreen (*picture)(ExpectedScreen);
+    HeroAt at;
   };
   game::Game from_the_east = after_the_heal(village_game(20, 20));
   from_the_east.world.area = 2;
   const Case cases[] = {
       // Still the village, the hero erased over the status line at row 21.
-      {"shut before the heal", village_game(20, 20), game::Entry::kVillageLoop, 1, "2 none", 1, 1,
-       21, 20, village_screen},
+      {"shut before the heal",
+       village_game(20, 20),
+       game::Entry::kVillageLoop,
+       1,
+       "2 none",
+       {1, 1, 21, 20, village_screen}},
       // Row 20 is where the village is entered: the hero stays.
-      {"row 20 is inside", after_the_heal(village_game(20, 20)), game::Entry::kVillageLoop, 1,
-       "none", 1, 1, 20, 20, village_screen},
-      {"out below the gap", after_the_heal(village_game(20, 20)), game::Entry::kVillageLoop,
-       quiet_forest_seed(1), "2", 1, 0, 11, 10, forest_screen},
-      {"out below the fence left of the gap", after_the_heal(village_game(20, 19)),
-       game::Entry::kVillageLoop, quiet_forest_seed(1), "2", 1, 0, 11, 10, forest_screen},
-      {"out at column 5", after_the_heal(village_game(20, 5)), game::Entry::kVillageLoop,
-       quiet_forest_seed(1), "2", 1, 0, 11, 10, forest_screen},
-      {"out at column 40", after_the_heal(village_game(20, 40)), game::Entry::kVillageLoop,
-       quiet_forest_seed(1), "2", 1, 0, 11, 10, forest_screen},
+      {"row 20 is inside",
+       after_the_heal(village_game(20, 20)),
+       game::Entry::kVillageLoop,
+       1,
+       "none",
+       {1, 1, 20, 20, village_screen}},
+      {"out below the gap",
+       after_the_heal(village_game(20, 20)),
+       game::Entry::kVillageLoop,
+       quiet_forest_seed(1),
+       "2",
+       {1, 0, 11, 10, forest_screen}},
+      {"out below the fence left of the gap",
+       after_the_heal(village_game(20, 19)),
+       game::Entry::kVillageLoop,
+       quiet_forest_seed(1),
+       "2",
+       {1, 0, 11, 10, forest_screen}},
+      {"out at column 5",
+       after_the_heal(village_game(20, 5)),
+       game::Entry::kVillageLoop,
+       quiet_forest_seed(1),
+       "2",
+       {1, 0, 11, 10, forest_screen}},
+      {"out at column 40",
+       after_the_heal(village_game(20, 40)),
+       game::Entry::kVillageLoop,
+       quiet_forest_seed(1),
+       "2",
+       {1, 0, 11, 10, forest_screen}},
       // A "2" on the forest pass after the entrance brings the hero in at (21,20): the first
       // village pass leaves at once.
-      {"entered at row 21, out at once", after_the_heal(forest_game(11, 10)),
-       game::Entry::kForestPass, quiet_forest_seed(2), "2 2 none", 1, 0, 11, 10, forest_screen},
+      {"entered at row 21, out at once",
+       after_the_heal(forest_game(11, 10)),
+       game::Entry::kForestPass,
+       quiet_forest_seed(2),
+       "2 2 none",
+       {1, 0, 11, 10, forest_screen}},
       // Entered from the eastern area: one forest pass, then the eastern area at the same cell.
-      {"back to the eastern area", from_the_east, game::Entry::kVillageLoop, quiet_forest_seed(1),
-       "2 none", 2, 0, 11, 10, eastern_screen},
+      {"back to the eastern area",
+       from_the_east,
+       game::Entry::kVillageLoop,
+       quiet_forest_seed(1),
+       "2 none",
+       {2, 0, 11, 10, eastern_screen}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game::Game game = c.game;
     console::HeadlessRun run(c.script);
     play_from(run, game, c.entry, c.seed);
-    EXPECT_EQ(run.ending(), "stopped at key poll");
-    EXPECT_EQ(game.world.area, c.area);
-    EXPECT_EQ(game.world.subarea, c.subarea);
-    EXPECT_EQ(game.hero.row, c.row);
-    EXPECT_EQ(game.hero.column, c.column);
-    EXPECT_EQ(run.screen_text(),
-              c.picture({}).put(21, 1, kStartStatusLine).glyph(c.row, c.column).text());
+    expect_hero_at(run, game, c.at);
   }
 }
 

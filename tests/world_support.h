@@ -229,6 +229,24 @@ inline ExpectedScreen village_screen(ExpectedScreen screen = {}) {
   return screen.put(3, 26, "____").put(4, 25, "/##O#\\").glyph(6, 28);
 }
 
+// Where a run that stopped at a map pass's key poll left the hero, and the screen then: the
+// picture, the starting status line and his erased glyph on his cell.
+struct HeroAt {
+  Number area, subarea;
+  int row, column;
+  ExpectedScreen (*picture)(ExpectedScreen);
+};
+inline void expect_hero_at(const console::HeadlessRun& run, const game::Game& game,
+                           const HeroAt& at) {
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  EXPECT_EQ(game.world.area, at.area);
+  EXPECT_EQ(game.world.subarea, at.subarea);
+  EXPECT_EQ(game.hero.row, at.row);
+  EXPECT_EQ(game.hero.column, at.column);
+  EXPECT_EQ(run.screen_text(),
+            at.picture({}).put(21, 1, kStartStatusLine).glyph(at.row, at.column).text());
+}
+
 // 80 colour digits: `first` over columns 1-`width`, 0 behind them.
 inline std::string colour_row(char first, int width) {
   return std::string(width, first) + std::string(80 - width, '0');
