@@ -106,7 +106,9 @@ TEST(WorldForest, IseCastleSquareIsReachedFromAbove) {
   EXPECT_EQ(game.world.area, 1);
 }
 
-game::Game after_the_heal(game::Game game) {
+// The hero on row 20 of the village, the gate's row, after the heal.
+game::Game healed_at(int column) {
+  game::Game game = village_game(20, column);
   game.world.elder_scene_done = 1;
   return game;
 }
@@ -119,64 +121,38 @@ TEST(WorldVillage, TheGateOpensAfterTheHealAndLooksAtTheRowAlone) {
     const char* what;
     game::Game game;
     game::Entry entry;
-    Number seed;
     const char* script;
     HeroAt at;
   };
-  game::Game from_the_east = after_the_heal(village_game(20, 20));
+  constexpr game::Entry kVillage = game::Entry::kVillageLoop;
+  game::Game from_the_forest = forest_game(11, 10);
+  from_the_forest.world.elder_scene_done = 1;
+  game::Game from_the_east = healed_at(20);
   from_the_east.world.area = 2;
   const Case cases[] = {
       // Still the village, the hero erased over the status line at row 21.
       {"shut before the heal",
        village_game(20, 20),
-       game::Entry::kVillageLoop,
-       1,
+       kVillage,
        "2 none",
        {1, 1, 21, 20, village_screen}},
       // Row 20 is where the village is entered: the hero stays.
-      {"row 20 is inside",
-       after_the_heal(village_game(20, 20)),
-       game::Entry::kVillageLoop,
-       1,
-       "none",
-       {1, 1, 20, 20, village_screen}},
-      {"out below the gap",
-       after_the_heal(village_game(20, 20)),
-       game::Entry::kVillageLoop,
-       quiet_forest_seed(1),
-       "2",
-       {1, 0, 11, 10, forest_screen}},
-      {"out below the fence left of the gap",
-       after_the_heal(village_game(20, 19)),
-       game::Entry::kVillageLoop,
-       quiet_forest_seed(1),
-       "2",
-       {1, 0, 11, 10, forest_screen}},
-      {"out at column 5",
-       after_the_heal(village_game(20, 5)),
-       game::Entry::kVillageLoop,
-       quiet_forest_seed(1),
-       "2",
-       {1, 0, 11, 10, forest_screen}},
-      {"out at column 40",
-       after_the_heal(village_game(20, 40)),
-       game::Entry::kVillageLoop,
-       quiet_forest_seed(1),
-       "2",
-       {1, 0, 11, 10, forest_screen}},
+      {"row 20 is inside", healed_at(20), kVillage, "none", {1, 1, 20, 20, village_screen}},
+      {"out below the gap", healed_at(20), kVillage, "2", {1, 0, 11, 10, forest_screen}},
+      {"out below the fence", healed_at(19), kVillage, "2", {1, 0, 11, 10, forest_screen}},
+      {"out at column 5", healed_at(5), kVillage, "2", {1, 0, 11, 10, forest_screen}},
+      {"out at column 40", healed_at(40), kVillage, "2", {1, 0, 11, 10, forest_screen}},
       // A "2" on the forest pass after the entrance brings the hero in at (21,20): the first
       // village pass leaves at once.
       {"entered at row 21, out at once",
-       after_the_heal(forest_game(11, 10)),
+       from_the_forest,
        game::Entry::kForestPass,
-       quiet_forest_seed(2),
        "2 2 none",
        {1, 0, 11, 10, forest_screen}},
       // Entered from the eastern area: one forest pass, then the eastern area at the same cell.
       {"back to the eastern area",
        from_the_east,
-       game::Entry::kVillageLoop,
-       quiet_forest_seed(1),
+       kVillage,
        "2 none",
        {2, 0, 11, 10, eastern_screen}},
   };
@@ -184,7 +160,8 @@ TEST(WorldVillage, TheGateOpensAfterTheHealAndLooksAtTheRowAlone) {
     SCOPED_TRACE(c.what);
     game::Game game = c.game;
     console::HeadlessRun run(c.script);
-    play_from(run, game, c.entry, c.seed);
+    // The village draws no roll; the forest passes on the way start no fight.
+    play_from(run, game, c.entry, quiet_forest_seed(2));
     expect_hero_at(run, game, c.at);
   }
 }

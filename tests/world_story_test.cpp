@@ -13,13 +13,7 @@ namespace {
 
 using namespace world_test;
 
-ExpectedScreen ambush_screen(const std::string& hero_line) {
-  return ExpectedScreen()
-      .put(1, 1, hero_line)
-      .put(1, 50, "TOP NINJA 55")
-      .put(3, 50, "ASSASIN 40")
-      .put(5, 50, "ASSASIN 40");
-}
+const std::array<std::string, 3> kAmbush = {"TOP NINJA 55", "ASSASIN 40", "ASSASIN 40"};
 
 // The first forest pass takes no key; the hero walks from (15,20) up to row 6 and right onto the
 // elder at (6,28). The keys that end the scene's three pauses and its wait (3, Enter, 3, Enter)
@@ -40,15 +34,13 @@ TEST(WorldStory, FromTheStartThroughTheAmbushAndTheHealIntoTheForest) {
        }},
       // Round 2's answer was typed during the scene; the run stops in its last blow's pause.
       {"the ambush's second round", "Enter " + times(5, "wait"), "stopped at pause",
-       ambush_screen("DARVIK   1 / 25    10 / 10")
-           .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE3")
-           .put(11, 1, "YOU WERE HIT 10")
-           .put(12, 1, "YOU WERE HIT 7")
-           .put(13, 1, "YOU WERE HIT 7")
+       battle_screen("DARVIK   1 / 25    10 / 10", kAmbush,
+                     {"1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE3", "YOU WERE HIT 10", "YOU WERE HIT 7",
+                      "YOU WERE HIT 7"})
            .text()},
       // The third round shows the hero at -23 and returns; the defeat scene runs under it.
       {"the defeat scene", "wait 2 2 2", "stopped at pause",
-       story_screen(ambush_screen("DARVIK  -23 / 25    10 / 10"), kDefeatLines).text(),
+       story_screen(battle_screen("DARVIK  -23 / 25    10 / 10", kAmbush), kDefeatLines).text(),
        [](const console::HeadlessRun&, const game::Game& game) {
          EXPECT_EQ(game.world.elder_scene_done, 0);
        }},

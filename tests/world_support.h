@@ -201,6 +201,24 @@ class ExpectedScreen {
   std::array<std::array<std::string, 80>, 30> cells_;
 };
 
+// `lines` over `screen`, one a row from `row` down, each from column 1.
+inline ExpectedScreen lines_from(ExpectedScreen screen, int row,
+                                 const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) screen.put(row++, 1, line);
+  return screen;
+}
+
+// A battle screen: the hero's line, the enemies' lines from column 50 of rows 1, 3 and 5 (empty
+// for a slot not shown) and what the round printed from row 10 down.
+inline ExpectedScreen battle_screen(const std::string& hero,
+                                    const std::array<std::string, 3>& enemies,
+                                    const std::vector<std::string>& round = {}) {
+  ExpectedScreen screen;
+  screen.put(1, 1, hero);
+  for (int slot = 0; slot < 3; ++slot) screen.put(1 + 2 * slot, 50, enemies[slot]);
+  return lines_from(screen, 10, round);
+}
+
 // The four lines of a story scene on rows 25-28 of `screen`.
 inline ExpectedScreen story_screen(ExpectedScreen screen,
                                    const std::array<std::string_view, 4>& lines) {

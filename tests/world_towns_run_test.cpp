@@ -77,9 +77,8 @@ TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
   const Milestone road[] = {
       // Onto the square: the typed-ahead "2" already stands in the menu's answer.
       {"onto ISE CASTLE's square", kToTheSquare + "+2", "stopped at number entry",
-       ExpectedScreen()
-           .put(1, 1, "GOLD- 68      ISE CASTLE")
-           .put(2, 1, "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE? 2")
+       lines_from({}, 1,
+                  {"GOLD- 68      ISE CASTLE", "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE? 2"})
            .text(),
        [](const console::HeadlessRun&, const game::Game& game) {
          EXPECT_EQ(game.world.elder_scene_done, 1);
@@ -108,12 +107,9 @@ TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
        }},
       // The next battle's item list offers it.
       {"the next battle's items", kNextBattleToTheItem, "stopped at number entry",
-       ExpectedScreen()
-           .put(1, 1, "DARVIK   8 / 28    11 / 11 ")
-           .put(1, 50, "BUSHWACKER 20 ")
-           .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE2")
-           .put(11, 1, "1)MEDICINE  2)  3)  4)  5)")
-           .put(12, 1, "USE WHICH-? ")
+       battle_screen(
+           "DARVIK   8 / 28    11 / 11", {"BUSHWACKER 20"},
+           {"1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE2", "1)MEDICINE  2)  3)  4)  5)", "USE WHICH-?"})
            .text()},
       // Healed from 8 up to the maximum, then struck once for 1 (defence 13 against attack 10).
       // The enemy's line as the last round began stays beside the forest.

@@ -37,9 +37,7 @@ void visit(console::HeadlessRun& run, game::Game& game, const game::CastleTown& 
 
 // Rows from row 1 down, each from column 1.
 ExpectedScreen rows(const std::vector<std::string>& lines) {
-  ExpectedScreen screen;
-  for (std::size_t i = 0; i < lines.size(); ++i) screen.put(static_cast<int>(i) + 1, 1, lines[i]);
-  return screen;
+  return lines_from({}, 1, lines);
 }
 
 TEST(WorldTowns, ListsAsTheyStandWhileTheAnswerIsTyped) {
