@@ -2,29 +2,25 @@
 // pauses and key waits that end on a key pressed after they began without taking it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "console/headless.h"
 #include "console/keys.h"
+#include "tests/console_support.h"
 
 namespace {
 
 using console::Console;
 using console::HeadlessRun;
 using console::Number;
+using console_test::poll_all;
 
 using namespace std::string_literals;
 
 std::string ext(int scan) {
   return "\0"s + static_cast<char>(scan);
-}
-
-// Polls until the script runs out and keeps every answer.
-[[noreturn]] void poll_all(Console& con, std::vector<std::string>& polled) {
-  for (;;) polled.push_back(con.key_poll());
 }
 
 std::vector<std::string> letters(char first, char last) {
@@ -94,11 +90,6 @@ TEST(ConsoleKeys, QueueHoldsFifteenFirstInFirstOut) {
   EXPECT_EQ(console::Key::scan(80).text(), ext(80));
 }
 
-// The time of day as the console gives it: rounded to a multiple of 1/18.2 second.
-Number clock_reading(double seconds) {
-  return static_cast<Number>(std::round(seconds * 18.2) / 18.2);
-}
-
 struct PauseCase {
   const char* what;
   std::string script;
@@ -138,8 +129,9 @@ TEST(ConsoleKeys, PausesEndOnAKeyPressedDuringThemAndLeaveItQueued) {
     });
     EXPECT_EQ(run.ending(), "stopped at key poll");
     EXPECT_EQ(polled, c.polled);
-    EXPECT_FLOAT_EQ(before, clock_reading(start));
-    EXPECT_FLOAT_EQ(after, clock_reading(c.ran_out ? start + 2.5 : start));
+    // 65520 ticks of 1/18.2 s, and 65566 once the pause has run out.
+    EXPECT_FLOAT_EQ(before, 3600.0f);
+    EXPECT_FLOAT_EQ(after, c.ran_out ? 3602.5275f : 3600.0f);
   }
 }
 
@@ -156,13 +148,24 @@ TEST(ConsoleKeys, AKeyWaitingBeforeAPauseDoesNotEndIt) {
   EXPECT_EQ(polled, (std::vector<std::string>{"7", ""}));
 }
 
+// The clock ticks 18.2 times a second.
 TEST(ConsoleKeys, TheClockIsTheRunsTimeRoundedToTicks) {
-  for (double time : {0.0, 3600.02, 100.03, 43210.5}) {
-    SCOPED_TRACE(time);
+  struct Case {
+    double time;
+    Number reading;
+  };
+  const Case cases[] = {
+      {0.0, 0.0f},
+      {3600.02, 3600.0f},     // 65520.36 ticks, down to 65520: the hour itself
+      {100.03, 100.05495f},   // 1820.55 ticks, up to 1821
+      {43210.5, 43210.495f},  // 786431.1 ticks, down to 786431
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
     Number read = -1;
-    HeadlessRun run("", time);
+    HeadlessRun run("", c.time);
     run.play([&](Console& con) { read = con.time_of_day(); });
-    EXPECT_FLOAT_EQ(read, clock_reading(time));
+    EXPECT_FLOAT_EQ(read, c.reading);
   }
 }
 

@@ -19,6 +19,7 @@ using console::Number;
 using console::Prompt;
 using console::Step;
 using console_test::halt;
+using console_test::poll_all;
 
 std::string rstrip(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -283,7 +284,7 @@ TEST(ConsoleNumberEntry, KeysTypedBeyondEnterStayQueued) {
     con.screen_mode();
     con.pause(1);
     got = con.input_number("N");
-    for (;;) polled.push_back(con.key_poll());
+    poll_all(con, polled);
   });
   EXPECT_EQ(got, 1);
   EXPECT_EQ(polled, (std::vector<std::string>{"2", std::string("\0H", 2), ""}));

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "console/console.h"
 #include "console/render.h"
 #include "console/screen.h"
 
@@ -29,12 +30,28 @@ std::set<std::uint32_t> cell_colours(const std::vector<std::uint32_t>& pixels, i
   return found;
 }
 
+// The standard 16 colours: bit 0 blue, bit 1 green and bit 2 red at two thirds (0xAA), bit 3
+// brightening every channel by a third (0x55); dark yellow is brown, its green at one third.
 TEST(ConsoleRender, TheStandardPalette) {
-  const std::uint32_t expected[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-  for (int i = 0; i < 16; ++i)
-    EXPECT_EQ(console::kPalette[static_cast<std::size_t>(i)], expected[i]) << i;
+  Screen screen;
+  for (int colour = 0; colour < 16; ++colour)
+    screen.cell(1, colour + 1) = {' ', 0, static_cast<std::uint8_t>(colour)};
+  const std::vector<std::uint32_t> pixels = console::render(screen);
+  for (int colour = 0; colour < 16; ++colour) {
+    SCOPED_TRACE(colour);
+    const std::uint32_t bright = (colour & 8) != 0 ? 0x55 : 0;
+    const std::uint32_t red = ((colour & 4) != 0 ? 0xAA : 0) + bright;
+    const std::uint32_t green = colour == 6 ? 0x55 : ((colour & 2) != 0 ? 0xAA : 0) + bright;
+    const std::uint32_t blue = ((colour & 1) != 0 ? 0xAA : 0) + bright;
+    EXPECT_EQ(cell_colours(pixels, 1, colour + 1),
+              (std::set<std::uint32_t>{red << 16 | green << 8 | blue}));
+  }
+  // The colours the game names.
+  EXPECT_EQ(cell_colours(pixels, 1, console::colour::brown + 1),
+            (std::set<std::uint32_t>{0xAA5500}));
+  EXPECT_EQ(cell_colours(pixels, 1, console::colour::white + 1),
+            (std::set<std::uint32_t>{0xFFFFFF}));
+  EXPECT_EQ(pixels.size(), static_cast<std::size_t>(console::kPixelWidth * console::kPixelHeight));
   EXPECT_EQ(console::kPixelWidth, 640);
   EXPECT_EQ(console::kPixelHeight, 480);
 }

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "tests/console_support.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ using console::HeadlessRun;
 using console::Number;
 using console::ScriptError;
 using console::Step;
+using console_test::halt;
 
-void key_polls(Console& con) {
-  for (;;) (void)con.key_poll();
-}
 void number_entry(Console& con) {
   (void)con.input_number("N");
 }
@@ -56,10 +55,10 @@ struct Unwound {
 
 TEST(ReplayScript, ATokenThatDoesNotFitIsAScriptError) {
   const ErrorCase cases[] = {
-      {"Shift", key_polls, 1, "Shift", "key poll"},
-      {"none 8 wait", key_polls, 3, "wait", "key poll"},
-      {"Yes", key_polls, 1, "Yes", "key poll"},
-      {"No", key_polls, 1, "No", "key poll"},
+      {"Shift", halt, 1, "Shift", "key poll"},
+      {"none 8 wait", halt, 3, "wait", "key poll"},
+      {"Yes", halt, 1, "Yes", "key poll"},
+      {"No", halt, 1, "No", "key poll"},
       {"1 Shift", number_entry, 2, "Shift", "number entry"},
       {"1 none", number_entry, 2, "none", "number entry"},
       {"wait", number_entry, 1, "wait", "number entry"},
@@ -75,8 +74,8 @@ TEST(ReplayScript, ATokenThatDoesNotFitIsAScriptError) {
       {"Shift Yes", program_end, 2, "Yes", "program end"},
       {"wait", program_end, 1, "wait", "program end"},
       // Numbering counts typed-ahead tokens and skips comments; "+Shift" and "+" are tokens.
-      {"+1 # a comment\n +2 Shift", key_polls, 3, "Shift", "key poll"},
-      {"+Shift + Shift", key_polls, 3, "Shift", "key poll"},
+      {"+1 # a comment\n +2 Shift", halt, 3, "Shift", "key poll"},
+      {"+Shift + Shift", halt, 3, "Shift", "key poll"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -105,7 +104,7 @@ TEST(ReplayScript, OnlyKeysMayBeTypedAhead) {
     SCOPED_TRACE(token);
     try {
       HeadlessRun run("5 none " + token + " none");
-      run.play(key_polls);
+      run.play(halt);
       ADD_FAILURE() << "no script error";
     } catch (const ScriptError& error) {
       EXPECT_EQ(error.token_number(), 3);
@@ -160,13 +159,41 @@ TEST(ReplayScript, TokensReadTheSameWhateverPiecesTheTextComesIn) {
                 std::string(20, 'k') + "\n");
 }
 
-TEST(ReplayScript, ActivitiesAreNamedAsInTheEndingLine) {
-  EXPECT_EQ(console::activity_name(Activity::kKeyPoll), "key poll");
-  EXPECT_EQ(console::activity_name(Activity::kNumberEntry), "number entry");
-  EXPECT_EQ(console::activity_name(Activity::kPause), "pause");
-  EXPECT_EQ(console::activity_name(Activity::kKeyWait), "key wait");
-  EXPECT_EQ(console::activity_name(Activity::kErrorReport), "error report");
-  EXPECT_EQ(console::activity_name(Activity::kProgramEnd), "program end");
+// What the console was doing is named alike where a run stops and in a script error.
+TEST(ReplayScript, EachActivityIsNamedAlikeInTheEndingAndInAScriptError) {
+  struct Case {
+    void (*program)(Console&);
+    const char* misfit;  // a token that does not fit there
+    const char* name;
+  };
+  const Case cases[] = {
+      {halt, "wait", "key poll"},
+      {number_entry, "wait", "number entry"},
+      {timed_pause, "Yes", "pause"},
+      {key_wait, "wait", "key wait"},
+      {error_report, "wait", "error report"},
+      {program_end, "wait", "program end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessRun stopped("");
+    stopped.play([&](Console& con) {
+      con.screen_mode();
+      c.program(con);
+    });
+    EXPECT_EQ(stopped.ending(), std::string("stopped at ") + c.name);
+    HeadlessRun misfit(c.misfit);
+    try {
+      misfit.play([&](Console& con) {
+        con.screen_mode();
+        c.program(con);
+      });
+      ADD_FAILURE() << "no script error";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("token 1 \"") + c.misfit + "\" does not fit the " + c.name);
+    }
+  }
 }
 
 std::string blank_rows(int n) {
@@ -224,7 +251,7 @@ TEST(ReplayScript, ARunStoppedByTheScriptUnwindsTheProgram) {
     std::string ending;
   };
   const Stop stops[] = {
-      {"none", key_polls, "stopped at key poll"},
+      {"none", halt, "stopped at key poll"},
       {"12", number_entry, "stopped at number entry"},
       {"", timed_pause, "stopped at pause"},
       {"", key_wait, "stopped at key wait"},

@@ -10,52 +10,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/console_support.h"
+
 namespace {
 
-std::string temp_path(const std::string& name) {
-  return testing::TempDir() + "darvik_replay_" + std::to_string(::getpid()) + "_" + name;
-}
+using console_test::read_file;
+using console_test::replay;
+using console_test::ReplayResult;
+using console_test::temp_path;
+using console_test::times;
 
 void write_file(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string repeated(const std::string& text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs darvik-replay with `arguments` (shell words, redirections allowed; one of standard output
-// replaces the capture).
-Result replay(const std::string& arguments) {
-  const std::string out = temp_path("stdout");
-  const std::string err = temp_path("stderr");
-  std::filesystem::remove(out);
-  const bool own_output = arguments.find(" >") != std::string::npos;
-  const std::string command = std::string("'") + DARVIK_REPLAY + "' " + arguments +
-                              (own_output ? "" : " >'" + out + "'") + " 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  Result result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = read_file(out);
-  result.err = read_file(err);
-  return result;
 }
 
 TEST(ReplayTool, TheScriptFromAFileOrFromStandardInputPlaysTheSame) {
@@ -63,8 +32,8 @@ TEST(ReplayTool, TheScriptFromAFileOrFromStandardInputPlaysTheSame) {
   write_file(script, "none # the village's first pass\nnone\n");
   for (const std::string options : {"", "--colours", "--time 43210.5 --colours"}) {
     SCOPED_TRACE(options);
-    const Result from_file = replay(options + " '" + script + "'");
-    const Result from_input = replay(options + " <'" + script + "'");
+    const ReplayResult from_file = replay(options + " '" + script + "'");
+    const ReplayResult from_input = replay(options + " <'" + script + "'");
     EXPECT_EQ(from_file.status, 0) << from_file.err;
     EXPECT_EQ(from_input.status, 0) << from_input.err;
     EXPECT_EQ(from_file.out, from_input.out);
@@ -84,18 +53,18 @@ TEST(ReplayTool, AScriptErrorExitsWith2AndNamesTheToken) {
       // Control characters are spelled out, so the message stays one line.
       {"none 8 \x01x\x7f 8 Yes", "token 5 \"Yes\" does not fit the key poll"},
       // Fifteen steps up lead off the screen, to the error report.
-      {repeated("8 ", 15) + "x\x02", "token 16 \"x\\x02\" does not fit the error report"},
+      {times(15, "8") + "x\x02", "token 16 \"x\\x02\" does not fit the error report"},
       // A token too long to show whole is shown by its start.
       {std::string("none ").append(70, 'w').append(" wait"),
        "token 3 \"wait\" does not fit the key poll"},
-      {repeated("8 ", 15) + std::string(70, 'y'),
+      {times(15, "8") + std::string(70, 'y'),
        std::string("token 16 \"").append(64, 'y').append("...\" does not fit the error report")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     const std::string script = temp_path("bad_script");
     write_file(script, c.script + "\n");
-    const Result result = replay("'" + script + "'");
+    const ReplayResult result = replay("'" + script + "'");
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
@@ -107,7 +76,7 @@ TEST(ReplayTool, PpmIsTheWindowsPicture) {
   const std::string script = temp_path("ppm_script");
   const std::string ppm = temp_path("screen.ppm");
   write_file(script, "none\n");
-  const Result result = replay("--ppm '" + ppm + "' '" + script + "'");
+  const ReplayResult result = replay("--ppm '" + ppm + "' '" + script + "'");
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string picture = read_file(ppm);
   const std::string header = "P6\n640 480\n255\n";
@@ -155,7 +124,7 @@ TEST(ReplayTool, BadInputIsOneLineAndExit2WithNothingDone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const Result result = replay(c.arguments);
+    const ReplayResult result = replay(c.arguments);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err.rfind("darvik-replay: ", 0), 0u) << result.err;
@@ -242,7 +211,7 @@ long peak_kb_playing(const std::string& script) {
 // Up from the village and off the top of the screen: from then on every pass refuses the
 // hero's erase and draw, so the run's events grow with the script.
 std::string off_screen_walk(int passes) {
-  return repeated("8\n", 15) + "Yes\n" + repeated("Yes 8 Yes\n", passes);
+  return times(15, "8") + "Yes " + times(passes, "Yes 8 Yes");
 }
 
 TEST(ReplayTool, ALongScriptPlaysInTheMemoryOfAShortOne) {

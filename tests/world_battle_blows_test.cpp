@@ -69,16 +69,11 @@ TEST(WorldBattleBlows, ACriticalHitBeatsSlot1ThenSlot2Strikes) {
   console::HeadlessRun run("1 Enter 1 Enter wait");
   play_battle(run, game, start);
   EXPECT_EQ(run.ending(), "stopped at pause");
-  EXPECT_EQ(run.screen_text(), ExpectedScreen()
-                                   .put(1, 1, kFullHeroLine)
-                                   .put(1, 50, "BUSHWACKER 20")
-                                   .put(3, 50, "BUSHWACKER 20")
-                                   .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE1")
-                                   .put(11, 1, "WHICH ENEMY  1-31")
-                                   .put(12, 1, "CRITICAL HIT!")
-                                   .put(13, 1, "YOU HIT HIM 26 ")
-                                   .put(14, 1, "YOU WERE HIT 2 ")
-                                   .text());
+  EXPECT_EQ(run.screen_text(),
+            battle_screen(std::string(kFullHeroLine), {"BUSHWACKER 20", "BUSHWACKER 20"},
+                          {"1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE1", "WHICH ENEMY  1-31", "CRITICAL HIT!",
+                           "YOU HIT HIM 26", "YOU WERE HIT 2"})
+                .text());
   EXPECT_EQ(run.row_colours(12), colour_row('4', 13));
   EXPECT_EQ(run.row_colours(13), colour_row('f', 15));
   EXPECT_EQ(run.row_colours(14), colour_row('f', 15));
@@ -180,11 +175,9 @@ TEST(WorldBattleBlows, AHeroLeftAtExactlyZeroFightsOn) {
   console::HeadlessRun run("3 Enter wait");
   play_battle(run, game, find_draws({plain_hit()}));
   EXPECT_EQ(run.ending(), "stopped at number entry");
-  EXPECT_EQ(run.screen_text(), ExpectedScreen()
-                                   .put(1, 1, "DARVIK   0 / 25    10 / 10")
-                                   .put(1, 50, "BUSHWACKER 20")
-                                   .put(10, 1, kMenu)
-                                   .text());
+  EXPECT_EQ(
+      run.screen_text(),
+      battle_screen("DARVIK   0 / 25    10 / 10", {"BUSHWACKER 20"}, {std::string(kMenu)}).text());
 }
 
 // A pause ends on a key without taking it: the next round's menu finds it typed.
@@ -197,7 +190,7 @@ TEST(WorldBattleBlows, AKeyThatEndsAPauseIsTypedAtTheNextMenu) {
 }
 
 TEST(WorldBattleBlows, VictoryAndALevel) {
-  game::Game game = battle_game({bushwacker_at(5), EnemySlot{"BUSHWACKER", 0, 10, 4}, kNone});
+  game::Game game = battle_game({bushwacker_at(5), bushwacker_at(0, 4), kNone});
   game.battle.exp_reward = 10;
   game.battle.gold_reward = 4;
   game.hero.exp_needed = 10;
@@ -206,17 +199,13 @@ TEST(WorldBattleBlows, VictoryAndALevel) {
   run.play([&](console::Console& con) {
     start_random(con, find_draws({hit(5)}));
     game::run_battle(game, con);
-    for (;;) polled.push_back(con.key_poll());
+    console_test::poll_all(con, polled);
   });
-  EXPECT_EQ(run.screen_text(), ExpectedScreen()
-                                   .put(1, 1, kFullHeroLine)
-                                   .put(1, 50, "BUSHWACKER 5")
-                                   .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE1")
-                                   .put(11, 1, "WHICH ENEMY  1-31")
-                                   .put(12, 1, "YOU HIT HIM 10")
-                                   .put(13, 1, "YOU GAINED 10 AND 4 GOLD")
-                                   .put(14, 1, "YOU GAINED A LEVEL......")
-                                   .text());
+  EXPECT_EQ(run.screen_text(),
+            battle_screen(std::string(kFullHeroLine), {"BUSHWACKER 5"},
+                          {"1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE1", "WHICH ENEMY  1-31", "YOU HIT HIM 10",
+                           "YOU GAINED 10 AND 4 GOLD", "YOU GAINED A LEVEL......"})
+                .text());
   // The keys that ended the two waits are the next two key polls'.
   EXPECT_EQ(polled, (std::vector<std::string>{"8", "0"}));
   game::Hero expected = starting_game().hero;

@@ -345,6 +345,8 @@ TEST(WorldBattleRound, TheFlight) {
       {"sum 40, lower", kTwoBushwackers, 10, 30, false},
       {"sum 40, equal", kTwoBushwackers, 24, 24, false},
       {"sum 40, greater", kTwoBushwackers, 24, 23, true},
+      // Slot 3's hit points count as well: the roll over 45 can pass the hero's best.
+      {"sum 45 with slot 3", {kBushwacker, kNone, EnemySlot{"ASSASIN", 25, 15, 8}}, 24, 30, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -51,35 +51,26 @@ TEST(WorldCave, EnteredOnTheCellRightOfTheExit) {
 
 TEST(WorldCave, LeftThroughOneForestPassToTheAreaItWasEnteredFrom) {
   struct Case {
-    Number area;
     const char* script;
-    ExpectedScreen (*screen)(ExpectedScreen);
-    int row, column;
-    Number subarea;
+    HeroAt at;  // entered from the area `at.area`
   };
   const Case cases[] = {
       // The exit's forest pass, beside the mouth.
-      {1, "4", forest_screen, 6, 19, 0},
-      {2, "4", forest_screen, 6, 19, 0},
+      {"4", {1, 0, 6, 19, forest_screen}},
+      {"4", {2, 0, 6, 19, forest_screen}},
       // Then the pass of the area the cave was entered from.
-      {1, "4 none", forest_screen, 6, 19, 0},
-      {2, "4 none", eastern_screen, 6, 19, 0},
+      {"4 none", {1, 0, 6, 19, forest_screen}},
+      {"4 none", {2, 0, 6, 19, eastern_screen}},
       // A "6" on the exit's forest pass steps onto the forest's mouth and back into the cave.
-      {2, "4 6", cave_screen, 6, 20, 2},
+      {"4 6", {2, 2, 6, 20, cave_screen}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(c.area)) + " " + c.script);
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.at.area)) + " " + c.script);
     game::Game game = cave_game(6, 20);
-    game.world.area = c.area;
+    game.world.area = c.at.area;
     console::HeadlessRun run(c.script);
     play_from(run, game, game::Entry::kCaveLoop, quiet_seed({50, 60}));
-    EXPECT_EQ(run.ending(), "stopped at key poll");
-    EXPECT_EQ(game.world.area, c.area);
-    EXPECT_EQ(game.world.subarea, c.subarea);
-    EXPECT_EQ(game.hero.row, c.row);
-    EXPECT_EQ(game.hero.column, c.column);
-    EXPECT_EQ(run.screen_text(),
-              c.screen({}).put(21, 1, kStartStatusLine).glyph(c.row, c.column).text());
+    expect_hero_at(run, game, c.at);
   }
 }
 

@@ -31,16 +31,14 @@ TEST(WorldEastern, TheScreenInItsColours) {
 }
 
 TEST(WorldEastern, EncounterRowsFillTheSlots) {
-  const EnemySlot bushwacker{"BUSHWACKER", 20, 10, 3};
   const EnemySlot rapa{"SOSHU RAPA", 25, 15, 5};
   struct Case {
     long long roll;
     Fight fight;
   };
   const Case cases[] = {
-      // The second BUSHWACKER's defence is 4.
-      {29, {{bushwacker, {"BUSHWACKER", 20, 10, 4}, kCleared3}, 10, 4}},
-      {28, {{bushwacker, kCleared2, kCleared3}, 5, 2}},
+      {29, {{kBushwacker, kBushwacker4, kCleared3}, 10, 4}},
+      {28, {{kBushwacker, kCleared2, kCleared3}, 5, 2}},
       {27, {{rapa, kCleared2, kCleared3}, 7, 12}},
       {26, {{rapa, rapa, kCleared3}, 14, 24}},
       {30, kNoFight},
@@ -135,26 +133,25 @@ TEST(WorldEastern, CellsThatDoNothing) {
   }
 }
 
+// The village and the cave keep the area: they lead back here.
 TEST(WorldEastern, VillageAndCaveRoundTrips) {
   struct Case {
     const char* what;
     int row, column;
     const char* script;
-    ExpectedScreen (*screen)(ExpectedScreen);
-    int hero_row, hero_column;
-    Number subarea;
+    HeroAt at;
   };
   const Case cases[] = {
       // Onto (12,10): one forest pass at the village gate's cell, then the village.
-      {"village cell", 12, 11, "4", forest_screen, 20, 20, 1},
-      {"village", 12, 11, "4 none", village_screen, 20, 20, 1},
+      {"village cell", 12, 11, "4", {2, 1, 20, 20, forest_screen}},
+      {"village", 12, 11, "4 none", {2, 1, 20, 20, village_screen}},
       // Out through the gate: one forest pass one row above the entrance, then this area.
-      {"gate", 12, 11, "4 none 2", forest_screen, 11, 10, 0},
-      {"back from the village", 12, 11, "4 none 2 none", eastern_screen, 11, 10, 0},
+      {"gate", 12, 11, "4 none 2", {2, 0, 11, 10, forest_screen}},
+      {"back from the village", 12, 11, "4 none 2 none", {2, 0, 11, 10, eastern_screen}},
       // Onto (6,20): the cave at once.
-      {"cave cell", 7, 20, "8", cave_screen, 6, 20, 2},
-      {"cave exit", 7, 20, "8 4", forest_screen, 6, 19, 0},
-      {"back from the cave", 7, 20, "8 4 none", eastern_screen, 6, 19, 0},
+      {"cave cell", 7, 20, "8", {2, 2, 6, 20, cave_screen}},
+      {"cave exit", 7, 20, "8 4", {2, 0, 6, 19, forest_screen}},
+      {"back from the cave", 7, 20, "8 4 none", {2, 0, 6, 19, eastern_screen}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,14 +159,7 @@ TEST(WorldEastern, VillageAndCaveRoundTrips) {
     console::HeadlessRun run(c.script);
     // An eastern roll, then (on the way to the cave) a cave roll.
     play_from(run, game, game::Entry::kEasternPass, quiet_seed({60, 50}));
-    EXPECT_EQ(run.ending(), "stopped at key poll");
-    EXPECT_EQ(run.screen_text(),
-              c.screen({}).put(21, 1, kStartStatusLine).glyph(c.hero_row, c.hero_column).text());
-    EXPECT_EQ(game.hero.row, c.hero_row);
-    EXPECT_EQ(game.hero.column, c.hero_column);
-    EXPECT_EQ(game.world.subarea, c.subarea);
-    // The village and the cave keep the area: they lead back here.
-    EXPECT_EQ(game.world.area, 2);
+    expect_hero_at(run, game, c.at);
   }
 }
 

@@ -24,8 +24,6 @@ struct Call {
   bool operator==(const Call&) const = default;
 };
 
-const EnemySlot kBushwacker{"BUSHWACKER", 20, 10, 3};
-const EnemySlot kBushwacker4{"BUSHWACKER", 20, 10, 4};
 const EnemySlot kBandit{"ARMED BANDIT", 40, 25, 7};
 const EnemySlot kEmpty{"", 0, 0, 0};
 
@@ -65,7 +63,7 @@ TEST(WorldEncounters, ForestRowsInTheirOrder) {
        29,
        {28, 28},
        {{29, {kBushwacker, kBushwacker4, kEmpty}, 10, 4},
-        {28, {kBushwacker, {"BUSHWACKER", -5, 10, 4}, kEmpty}, 5, 2}}},
+        {28, {kBushwacker, bushwacker_at(-5, 4), kEmpty}, 5, 2}}},
       {"28, lost typing 27",
        28,
        {27, 27},

@@ -19,21 +19,8 @@ using namespace world_test;
 // be fled, so the first level comes after MIKAWA CASTLE.
 constexpr double kTime = 42;
 
-struct Milestone {
-  const char* name;
-  const char* keys;    // the script since the milestone before
-  const char* ending;  // where the run up to here stops
-  std::string screen;
-};
-
-std::string line(const char* hp, const char* attack, const char* defence, const char* stars,
-                 const char* level) {
-  return std::string("DARVIK     ¥ ") + hp + "      ! " + attack + "      O " + defence +
-         "      * " + stars + "      L " + level + " ";
-}
-
 TEST(WorldMainRoad, FromTheStartToTheEnd) {
-  const std::string hurt = line("5 / 25", "13", "12", "10 / 10", "1");
+  const std::string hurt = status_line("5 / 25", "13", "12", "10 / 10", "1");
   const Milestone road[] = {
       {"the start", "none  # the first forest pass goes straight into the village",
        "stopped at key poll", village_screen().put(21, 1, kStartStatusLine).glyph(15, 20).text()},
@@ -51,11 +38,8 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
         wait wait wait                         # the ninjas' talk and the elder's last words
        )",
        "stopped at pause",
-       story_screen(ExpectedScreen()
-                        .put(1, 1, "DARVIK  -16 / 25    10 / 10")
-                        .put(1, 50, "TOP NINJA 28")
-                        .put(3, 50, "ASSASIN 40")
-                        .put(5, 50, "ASSASIN 40"),
+       story_screen(battle_screen("DARVIK  -16 / 25    10 / 10",
+                                  {"TOP NINJA 28", "ASSASIN 40", "ASSASIN 40"}),
                     kDefeatLines)
            .text()},
       {"the heal", "wait  # healed, on a cleared screen, still on the elder's square",
@@ -109,18 +93,12 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
         2 Enter                           # the arms shop
        )",
        "stopped at number entry",
-       ExpectedScreen()
-           .put(1, 1, "GOLD- 0       MIKAWA CASTLE")
-           .put(2, 1, "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE? 2")
-           .put(3, 1, "1)NINJATO      !16  $210")
-           .put(4, 1, "2)LIGHT MAIL   O16  $320")
-           .put(5, 1, "3)KURAGUAMA    !22  $380")
-           .put(6, 1, "4)STEEL HELMET ^10  $380")
-           .put(7, 1, "5)GREAT SWORD  !29  $600")
-           .put(8, 1, "6)STEEL BLADE  !32  $940")
-           .put(9, 1, "7)CHAIN MAIL   O22  $960")
-           .put(10, 1, "8)GREAT HELMET ^20  $1040")
-           .put(11, 1, "BUY WHAT-?")
+       lines_from(
+           {}, 1,
+           {"GOLD- 0       MIKAWA CASTLE", "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE? 2",
+            "1)NINJATO      !16  $210", "2)LIGHT MAIL   O16  $320", "3)KURAGUAMA    !22  $380",
+            "4)STEEL HELMET ^10  $380", "5)GREAT SWORD  !29  $600", "6)STEEL BLADE  !32  $940",
+            "7)CHAIN MAIL   O22  $960", "8)GREAT HELMET ^20  $1040", "BUY WHAT-?"})
            .text()},
       {"a level-up", R"(
         0 Enter  4 Enter                  # nothing bought, and out
@@ -144,19 +122,14 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
         1 Enter 1 Enter  wait wait  1 Enter 1 Enter  wait Shift  # another, and the level
        )",
        "stopped at key wait",
-       ExpectedScreen()
-           .put(1, 1, "DARVIK   8 / 25    10 / 10")
-           .put(1, 50, "BUSHWACKER 10")
-           .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE1")
-           .put(11, 1, "WHICH ENEMY  1-31")
-           .put(12, 1, "YOU HIT HIM 10")
-           .put(13, 1, "YOU GAINED 5 AND 2 GOLD")
-           .put(14, 1, "YOU GAINED A LEVEL......")
+       battle_screen("DARVIK   8 / 25    10 / 10", {"BUSHWACKER 10"},
+                     {"1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE1", "WHICH ENEMY  1-31", "YOU HIT HIM 10",
+                      "YOU GAINED 5 AND 2 GOLD", "YOU GAINED A LEVEL......"})
            .text()},
       {"the new level on the next pass", "Shift", "stopped at key poll",
        eastern_screen()
            .put(1, 50, "BUSHWACKER 10")
-           .put(21, 1, line("28 / 28", "14", "13", "11 / 11", "2"))
+           .put(21, 1, status_line("28 / 28", "14", "13", "11 / 11", "2"))
            .glyph(15, 39)
            .text()},
       {"the defeat", R"(
@@ -166,23 +139,12 @@ TEST(WorldMainRoad, FromTheStartToTheEnd) {
         3 Enter wait  3 Enter wait  3 Enter wait  3 Enter wait
        )",
        "stopped at program end",
-       ExpectedScreen()
-           .put(1, 1, "DARVIK  -18 / 28    11 / 11")
-           .put(1, 50, "SOSHU RAPA 25")
+       battle_screen("DARVIK  -18 / 28    11 / 11", {"SOSHU RAPA 25"})
            .put(30, 1, "Press any key to continue")
            .text()},
   };
 
-  std::string script;
-  for (const Milestone& milestone : road) {
-    SCOPED_TRACE(milestone.name);
-    script += std::string(milestone.keys) + "\n";
-    console::HeadlessRun run(script, kTime);
-    run.play(game::start_new_game);
-    EXPECT_EQ(run.ending(), milestone.ending);
-    EXPECT_EQ(run.screen_text(), milestone.screen);
-    EXPECT_EQ(run.events().empty(), milestone.ending != std::string("stopped at program end"));
-  }
+  const std::string script = play_road(road, kTime);
 
   // A key ends the program, with the last battle's screen still shown.
   console::HeadlessRun run(script + "Enter", kTime);

@@ -104,13 +104,12 @@ TEST(WorldMoves, ForestRecomputesAndClearsTheVillageKeepsWhatItFinds) {
     game.input.encounter_roll() = 7;
     return game;
   };
-  const std::string stale_line = "DARVIK     ¥ 25 / 25      ! 99      O 98      * 10 / 10      L 1";
 
   game::Game forest = stale(forest_game(15, 20));
   console::HeadlessRun forest_run("none");
   play_from(forest_run, forest, game::Entry::kForestPass, 1);
-  EXPECT_EQ(forest_run.row_text(21),
-            std::string(kStartStatusLine.substr(0, kStartStatusLine.size() - 1)));
+  // A row's text ends before the blank behind the level.
+  EXPECT_EQ(forest_run.row_text(21) + " ", kStartStatusLine);
   EXPECT_EQ(forest.hero.attack_total, 13);
   EXPECT_EQ(forest.hero.defence_total, 8);
   // The numbers are cleared, the name stays.
@@ -121,7 +120,7 @@ TEST(WorldMoves, ForestRecomputesAndClearsTheVillageKeepsWhatItFinds) {
   console::HeadlessRun village_run("6");
   play_from(village_run, village, game::Entry::kVillageLoop, 1);
   // The village never recomputes the totals, clears no slot and keeps the roll.
-  EXPECT_EQ(village_run.row_text(21), stale_line);
+  EXPECT_EQ(village_run.row_text(21) + " ", status_line("25 / 25", "99", "98", "10 / 10", "1"));
   EXPECT_EQ(village.hero.attack_total, 99);
   EXPECT_EQ(village.battle.enemies[2], (game::EnemySlot{"ASSASIN", 40, 15, 8}));
   EXPECT_EQ(village.input.encounter_roll(), 7);

@@ -53,12 +53,15 @@ TEST(WorldForest, CaveMouthOnlyMarksTheSubareaAndTheEndOfThePassEnters) {
   EXPECT_EQ(run.row_colours(6), with_colour(colour_row('6', 40), 20, '0'));
 }
 
+// The step over the edge, then a whole eastern pass at column 1, which is still inside: only a
+// step left from there leads back.
 TEST(WorldForest, EastEdgeFromColumnForty) {
   for (int row : {1, 12, 20, 25}) {
     SCOPED_TRACE(row);
     game::Game game = forest_game(row, 40);
-    console::HeadlessRun run("6");
+    console::HeadlessRun run("6 none");
     play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(1));
+    EXPECT_EQ(run.ending(), "stopped at key poll");
     EXPECT_EQ(game.world.area, 2);
     EXPECT_EQ(game.world.subarea, 0);
     EXPECT_EQ(game.hero.row, row);
@@ -103,67 +106,64 @@ TEST(WorldForest, IseCastleSquareIsReachedFromAbove) {
   EXPECT_EQ(game.world.area, 1);
 }
 
-TEST(WorldVillage, GateShutBeforeTheHeal) {
-  game::Game game = village_game(20, 20);
-  console::HeadlessRun run("2 none");
-  play_from(run, game, game::Entry::kVillageLoop, 1);
-  EXPECT_EQ(game.world.subarea, 1);
-  EXPECT_EQ(game.hero.row, 21);
-  EXPECT_EQ(game.hero.column, 20);
-  // Still the village, the hero erased over the status line at row 21.
-  EXPECT_EQ(run.screen_text(), village_screen().put(21, 1, kStartStatusLine).glyph(21, 20).text());
+// The hero on row 20 of the village, the gate's row, after the heal.
+game::Game healed_at(int column) {
+  game::Game game = village_game(20, column);
+  game.world.elder_scene_done = 1;
+  return game;
 }
 
-TEST(WorldVillage, GateOpenAfterTheHealAtAnyColumn) {
-  for (int column : {20, 19, 5, 40}) {
-    SCOPED_TRACE(column);
-    game::Game game = village_game(20, column);
-    game.world.elder_scene_done = 1;
-    console::HeadlessRun run("2");
-    play_from(run, game, game::Entry::kVillageLoop, quiet_forest_seed(1));
-    EXPECT_EQ(game.world.subarea, 0);
-    EXPECT_EQ(game.world.area, 1);
-    EXPECT_EQ(game.hero.row, 11);
-    EXPECT_EQ(game.hero.column, 10);
-    // A forest pass at (11,10), one row above the village entrance.
-    EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
+// Before the heal nothing lets the hero out; after it any step below row 20 leaves, whatever the
+// column, through one forest pass at (11,10), one row above the village entrance, and on to the
+// area the village was entered from.
+TEST(WorldVillage, TheGateOpensAfterTheHealAndLooksAtTheRowAlone) {
+  struct Case {
+    const char* what;
+    game::Game game;
+    game::Entry entry;
+    const char* script;
+    HeroAt at;
+  };
+  constexpr game::Entry kVillage = game::Entry::kVillageLoop;
+  game::Game from_the_forest = forest_game(11, 10);
+  from_the_forest.world.elder_scene_done = 1;
+  game::Game from_the_east = healed_at(20);
+  from_the_east.world.area = 2;
+  const Case cases[] = {
+      // Still the village, the hero erased over the status line at row 21.
+      {"shut before the heal",
+       village_game(20, 20),
+       kVillage,
+       "2 none",
+       {1, 1, 21, 20, village_screen}},
+      // Row 20 is where the village is entered: the hero stays.
+      {"row 20 is inside", healed_at(20), kVillage, "none", {1, 1, 20, 20, village_screen}},
+      {"out below the gap", healed_at(20), kVillage, "2", {1, 0, 11, 10, forest_screen}},
+      {"out below the fence", healed_at(19), kVillage, "2", {1, 0, 11, 10, forest_screen}},
+      {"out at column 5", healed_at(5), kVillage, "2", {1, 0, 11, 10, forest_screen}},
+      {"out at column 40", healed_at(40), kVillage, "2", {1, 0, 11, 10, forest_screen}},
+      // A "2" on the forest pass after the entrance brings the hero in at (21,20): the first
+      // village pass leaves at once.
+      {"entered at row 21, out at once",
+       from_the_forest,
+       game::Entry::kForestPass,
+       "2 2 none",
+       {1, 0, 11, 10, forest_screen}},
+      // Entered from the eastern area: one forest pass, then the eastern area at the same cell.
+      {"back to the eastern area",
+       from_the_east,
+       kVillage,
+       "2 none",
+       {2, 0, 11, 10, eastern_screen}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::Game game = c.game;
+    console::HeadlessRun run(c.script);
+    // The village draws no roll; the forest passes on the way start no fight.
+    play_from(run, game, c.entry, quiet_forest_seed(2));
+    expect_hero_at(run, game, c.at);
   }
-}
-
-TEST(WorldVillage, AfterTheHealOnlyRowsBelowTwentyLeave) {
-  // Row 20 is where the village is entered: the hero stays.
-  game::Game inside = village_game(20, 20);
-  inside.world.elder_scene_done = 1;
-  console::HeadlessRun inside_run("none");
-  play_from(inside_run, inside, game::Entry::kVillageLoop, 1);
-  EXPECT_EQ(inside.world.subarea, 1);
-  EXPECT_EQ(inside_run.screen_text(),
-            village_screen().put(21, 1, kStartStatusLine).glyph(20, 20).text());
-
-  // A "2" on the forest pass after the entrance brings the hero in at (21,20): the first
-  // village pass leaves at once.
-  game::Game game = forest_game(11, 10);
-  game.world.elder_scene_done = 1;
-  console::HeadlessRun run("2 2 none");
-  play_from(run, game, game::Entry::kForestPass, quiet_forest_seed(2));
-  EXPECT_EQ(game.world.subarea, 0);
-  EXPECT_EQ(game.hero.row, 11);
-  EXPECT_EQ(game.hero.column, 10);
-  EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
-}
-
-TEST(WorldVillage, GateKeepsTheArea) {
-  // Entered from the eastern area: one forest pass, then the eastern area at the same cell.
-  game::Game game = village_game(20, 20);
-  game.world.elder_scene_done = 1;
-  game.world.area = 2;
-  console::HeadlessRun run("2 none");
-  play_from(run, game, game::Entry::kVillageLoop, quiet_forest_seed(1));
-  EXPECT_EQ(game.world.area, 2);
-  EXPECT_EQ(game.world.subarea, 0);
-  EXPECT_EQ(game.hero.row, 11);
-  EXPECT_EQ(game.hero.column, 10);
-  EXPECT_EQ(run.screen_text(), eastern_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
 }
 
 TEST(WorldVillage, ElderSquareAfterTheHealIsJustACell) {

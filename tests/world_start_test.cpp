@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "console/headless.h"
 #include "game/game.h"
@@ -85,9 +86,14 @@ TEST(WorldStart, ReplayToolShowsTheVillageWithTheElderInBlue) {
   for (int r = 22; r <= 30; ++r) colours += colour_row('0', 0) + "\n";
   const std::string screen = village_screen().put(21, 1, kStartStatusLine).glyph(15, 20).text();
 
-  EXPECT_EQ(replay_output("--colours", "none"),
-            screen + colours + "cursor 16 1 colour 0\nstopped at key poll\n");
-  EXPECT_EQ(replay_output("", "none"), screen + "cursor 16 1 colour 0\nstopped at key poll\n");
+  const std::string tail = "cursor 16 1 colour 0\nstopped at key poll\n";
+  for (const auto& [options, expected] :
+       {std::pair{"--colours", screen + colours + tail}, std::pair{"", screen + tail}}) {
+    SCOPED_TRACE(options);
+    const console_test::ReplayResult result = replay(options, "none");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expected);
+  }
 }
 
 }  // namespace

@@ -24,14 +24,10 @@ TEST(WorldStatusScreen, StartingState) {
   show_and_stop(run, starting_game());
 
   EXPECT_EQ(run.screen_text(),
-            ExpectedScreen()
-                .put(1, 1, "DARVIK")
-                .put(2, 1, "¥ 25 / 25      ! 13      O 8      * 10 / 10      L 1 ")
-                .put(3, 1, "POWER- 3      DEFENCE- 1 ")
-                .put(4, 1, "! SWORD        10 ")
-                .put(5, 1, "O NINJA GARB   7 ")
-                .put(6, 1, "^              0 ")
-                .put(7, 1, "NEXT LEVEL- 20              GOLD- 50 ")
+            lines_from({}, 1,
+                       {"DARVIK", hero_numbers("25 / 25", "13", "8", "10 / 10", "1"),
+                        "POWER- 3      DEFENCE- 1", "! SWORD        10", "O NINJA GARB   7",
+                        "^              0", "NEXT LEVEL- 20              GOLD- 50"})
                 .text());
   // Every printed cell is white, trailing blanks and the 56 zone blanks of row 8 included.
   const int widths[] = {6, 53, 25, 18, 17, 17, 37, 56};
@@ -62,15 +58,11 @@ TEST(WorldStatusScreen, LaterInTheGame) {
   show_and_stop(run, game);
 
   EXPECT_EQ(run.screen_text(),
-            ExpectedScreen()
-                .put(1, 1, "DARVIK")
-                .put(2, 1, "¥ 7 / 37      ! 23      O 31      * 14 / 14      L 5 ")
-                .put(3, 1, "POWER- 7      DEFENCE- 5 ")
-                .put(4, 1, "! NINJATO      16 ")
-                .put(5, 1, "O LIGHT MAIL   16 ")
-                .put(6, 1, "^ STEEL HELMET               10 ")
-                .put(7, 1, "NEXT LEVEL- 35              GOLD- 1234 ")
-                .put(8, 1, "MEDICINE      MEDICINE      BODY HEALER                 SMOKE BOMB")
+            lines_from({}, 1,
+                       {"DARVIK", hero_numbers("7 / 37", "23", "31", "14 / 14", "5"),
+                        "POWER- 7      DEFENCE- 5", "! NINJATO      16", "O LIGHT MAIL   16",
+                        "^ STEEL HELMET               10", "NEXT LEVEL- 35              GOLD- 1234",
+                        "MEDICINE      MEDICINE      BODY HEALER                 SMOKE BOMB"})
                 .text());
 }
 
@@ -79,7 +71,8 @@ TEST(WorldStatusScreen, NegativeHitPointsKeepTheColumns) {
   game.hero.hp = -3;
   console::HeadlessRun run("");
   show_and_stop(run, game);
-  EXPECT_EQ(run.row_text(2), "¥-3 / 25      ! 13      O 8      * 10 / 10      L 1");
+  // A row's text ends before the blank behind the level.
+  EXPECT_EQ(run.row_text(2) + " ", hero_numbers("-3 / 25", "13", "8", "10 / 10", "1"));
 }
 
 TEST(WorldStatusScreen, ClosingLeavesABlankScreenAndTheKeyQueued) {

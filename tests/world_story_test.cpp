@@ -13,13 +13,7 @@ namespace {
 
 using namespace world_test;
 
-ExpectedScreen ambush_screen(const std::string& hero_line) {
-  return ExpectedScreen()
-      .put(1, 1, hero_line)
-      .put(1, 50, "TOP NINJA 55")
-      .put(3, 50, "ASSASIN 40")
-      .put(5, 50, "ASSASIN 40");
-}
+const std::array<std::string, 3> kAmbush = {"TOP NINJA 55", "ASSASIN 40", "ASSASIN 40"};
 
 // The first forest pass takes no key; the hero walks from (15,20) up to row 6 and right onto the
 // elder at (6,28). The keys that end the scene's three pauses and its wait (3, Enter, 3, Enter)
@@ -28,64 +22,51 @@ ExpectedScreen ambush_screen(const std::string& hero_line) {
 // keys that end the defeat scene's pauses move the hero after the heal, down to the open gate.
 TEST(WorldStory, FromTheStartThroughTheAmbushAndTheHealIntoTheForest) {
   const double time = time_for_draws(std::vector<Draw>(6, plain_hit()));
-  const std::string walk = "none " + times(9, "8") + times(8, "6");
-  const std::string scene = walk + "3 Enter 3 Enter ";
-  const std::string two_rounds = scene + times(6, "wait");
-  const std::string healed = two_rounds + times(15, "2") + "none";
-
-  {
-    console::HeadlessRun run(walk + "3 Enter 3", time);
-    game::Game game;
-    play_from_start(run, game);
-    EXPECT_EQ(run.ending(), "stopped at key wait");
-    // The hero's erased glyph stays in the text of (6,27), in colour 0.
-    EXPECT_EQ(run.screen_text(),
-              story_screen(village_screen().glyph(6, 27).put(21, 1, kStartStatusLine), kElderLines)
-                  .text());
-    EXPECT_EQ(run.row_colours(6)[27], 'f');  // the hero, drawn over the elder
-    for (int row = 25; row <= 28; ++row)
-      EXPECT_EQ(run.row_colours(row).substr(0, 70), std::string(70, 'f'));
-  }
-  {
-    // Round 2's answer was typed during the scene; the run stops in its last blow's pause.
-    console::HeadlessRun run(scene + times(5, "wait"), time);
-    game::Game game;
-    play_from_start(run, game);
-    EXPECT_EQ(run.ending(), "stopped at pause");
-    EXPECT_EQ(run.screen_text(), ambush_screen("DARVIK   1 / 25    10 / 10")
-                                     .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE3")
-                                     .put(11, 1, "YOU WERE HIT 10")
-                                     .put(12, 1, "YOU WERE HIT 7")
-                                     .put(13, 1, "YOU WERE HIT 7")
-                                     .text());
-  }
-  {
-    // The third round shows the hero at -23 and returns; the defeat scene runs under it.
-    console::HeadlessRun run(two_rounds + "2 2 2", time);
-    game::Game game;
-    play_from_start(run, game);
-    EXPECT_EQ(run.ending(), "stopped at pause");
-    EXPECT_EQ(run.screen_text(),
-              story_screen(ambush_screen("DARVIK  -23 / 25    10 / 10"), kDefeatLines).text());
-    EXPECT_EQ(game.world.elder_scene_done, 0);
-  }
-
-  console::HeadlessRun run(healed, time);
-  game::Game game;
-  play_from_start(run, game);
-  EXPECT_EQ(run.ending(), "stopped at key poll");
-  EXPECT_EQ(game.world.elder_scene_done, 1);
-  EXPECT_EQ(game.hero.hp, 25);
-  EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{"MEDICINE", "MEDICINE", "", "", ""}));
-  // Out of the gate at (21,28) and into the forest at (11,10), two forest passes on.
-  EXPECT_EQ(game.world.subarea, 0);
-  EXPECT_EQ(game.hero.row, 11);
-  EXPECT_EQ(game.hero.column, 10);
-  EXPECT_EQ(run.screen_text(), forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text());
+  const Milestone story[] = {
+      {"the elder's words", "none " + times(9, "8") + times(8, "6") + "3 Enter 3",
+       "stopped at key wait",
+       // The hero's erased glyph stays in the text of (6,27), in colour 0.
+       story_screen(village_screen().glyph(6, 27).put(21, 1, kStartStatusLine), kElderLines).text(),
+       [](const console::HeadlessRun& run, const game::Game&) {
+         EXPECT_EQ(run.row_colours(6)[27], 'f');  // the hero, drawn over the elder
+         for (int row = 25; row <= 28; ++row)
+           EXPECT_EQ(run.row_colours(row).substr(0, 70), std::string(70, 'f'));
+       }},
+      // Round 2's answer was typed during the scene; the run stops in its last blow's pause.
+      {"the ambush's second round", "Enter " + times(5, "wait"), "stopped at pause",
+       battle_screen("DARVIK   1 / 25    10 / 10", kAmbush,
+                     {"1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE3", "YOU WERE HIT 10", "YOU WERE HIT 7",
+                      "YOU WERE HIT 7"})
+           .text()},
+      // The third round shows the hero at -23 and returns; the defeat scene runs under it.
+      {"the defeat scene", "wait 2 2 2", "stopped at pause",
+       story_screen(battle_screen("DARVIK  -23 / 25    10 / 10", kAmbush), kDefeatLines).text(),
+       [](const console::HeadlessRun&, const game::Game& game) {
+         EXPECT_EQ(game.world.elder_scene_done, 0);
+       }},
+      // Out of the gate at (21,28) and into the forest at (11,10), two forest passes on.
+      {"healed, into the forest", times(12, "2") + "none", "stopped at key poll",
+       forest_screen().put(21, 1, kStartStatusLine).glyph(11, 10).text(),
+       [](const console::HeadlessRun&, const game::Game& game) {
+         EXPECT_EQ(game.world.elder_scene_done, 1);
+         EXPECT_EQ(game.hero.hp, 25);
+         EXPECT_EQ(game.hero.items,
+                   (std::array<std::string, 5>{"MEDICINE", "MEDICINE", "", "", ""}));
+         EXPECT_EQ(game.world.subarea, 0);
+         EXPECT_EQ(game.hero.row, 11);
+         EXPECT_EQ(game.hero.column, 10);
+       }},
+  };
+  const std::string script = play_road(story, time);
 
   // darvik-replay plays the same run to the same end.
-  EXPECT_EQ(replay_output("--time " + std::to_string(static_cast<int>(time)), healed),
-            run.report(false));
+  console::HeadlessRun run(script, time);
+  game::Game game;
+  play_from_start(run, game);
+  const console_test::ReplayResult replayed =
+      replay("--time " + std::to_string(static_cast<int>(time)), script);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, run.report(false));
 }
 
 // A hero strong enough to beat the ambush in three rounds; the enemies do 1 a blow. Before any
@@ -108,7 +89,7 @@ TEST(WorldStory, AWonAmbushPaysNothingAndStartsAgainUnlessTheHeroMoves) {
       game::run_from(game, con, game::Entry::kVillageLoop);
     });
   };
-  const std::string status = "DARVIK     ¥ 22 / 25      ! 100      O 100      * 10 / 10      L 1";
+  const std::string status = status_line("22 / 25", "100", "100", "10 / 10", "1");
 
   {
     console::HeadlessRun run(to_victory, 0);
@@ -158,13 +139,12 @@ TEST(WorldStory, AFightLostOnTheFirstForestPassGoesStraightToTheHeal) {
     game::Game game;
     play_from_start(run, game);
     EXPECT_EQ(run.ending(), "stopped at pause");
-    EXPECT_EQ(run.screen_text(),
-              village_screen()
-                  .put(21, 1, "DARVIK     ¥-9 / 25      ! 13      O 8      * 10 / 10      L 1")
-                  .glyph(14, 20)
-                  .put(1, 50, "ARMED BANDIT 40")
-                  .put(25, 1, kDefeatLines[0])
-                  .text());
+    EXPECT_EQ(run.screen_text(), village_screen()
+                                     .put(21, 1, status_line("-9 / 25", "13", "8", "10 / 10", "1"))
+                                     .glyph(14, 20)
+                                     .put(1, 50, "ARMED BANDIT 40")
+                                     .put(25, 1, kDefeatLines[0])
+                                     .text());
   }
   console::HeadlessRun run(lost + " wait wait wait wait none", time);
   game::Game game;
@@ -213,14 +193,12 @@ TEST(WorldStory, AVillageEnteredAtZeroHitPointsAfterTheHealHealsAgain) {
       game::Game game;
       play(run, game);
       EXPECT_EQ(run.ending(), "stopped at pause");
-      EXPECT_EQ(
-          run.screen_text(),
-          story_screen(
-              village_screen()
-                  .put(21, 1, "DARVIK     ¥ 0 / 25      ! 13      O 8      * 10 / 10      L 1")
-                  .glyph(20, 20),
-              kDefeatLines)
-              .text());
+      EXPECT_EQ(run.screen_text(),
+                story_screen(village_screen()
+                                 .put(21, 1, status_line("0 / 25", "13", "8", "10 / 10", "1"))
+                                 .glyph(20, 20),
+                             kDefeatLines)
+                    .text());
       EXPECT_EQ(game.hero.items, c.before);
     }
     console::HeadlessRun run(entered + "wait wait wait wait none");

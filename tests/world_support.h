@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +16,13 @@
 #include "game/battle.h"
 #include "game/game.h"
 #include "game/state.h"
+#include "tests/console_support.h"
 
 namespace world_test {
 
 using console::Number;
+using console_test::replay;
+using console_test::times;
 
 // clang-format off
 // The pictures as the player sees them, one string per screen row.
@@ -114,9 +117,26 @@ inline constexpr std::array<std::string_view, 20> kEasternRows = {
 };
 // clang-format on
 
+// The hero's numbers as the map's status line and the status screen show them after the name:
+// the hit points as the line has them behind the glyph ("25 / 25", "-9 / 25"), the attack and
+// defence totals, the star points and the level.
+inline std::string hero_numbers(const std::string& hp, const std::string& attack,
+                                const std::string& defence, const std::string& stars,
+                                const std::string& level) {
+  // A positive number's text begins with a blank, a negative one's with its sign.
+  const std::string glyph = hp.starts_with('-') ? "¥" : "¥ ";
+  return glyph + hp + "      ! " + attack + "      O " + defence + "      * " + stars + "      L " +
+         level + " ";
+}
+// The status line under a map.
+inline std::string status_line(const std::string& hp, const std::string& attack,
+                               const std::string& defence, const std::string& stars,
+                               const std::string& level) {
+  return "DARVIK     " + hero_numbers(hp, attack, defence, stars, level);
+}
+
 // The status line of the starting state, 64 characters.
-inline constexpr std::string_view kStartStatusLine =
-    "DARVIK     ¥ 25 / 25      ! 13      O 8      * 10 / 10      L 1 ";
+inline const std::string kStartStatusLine = status_line("25 / 25", "13", "8", "10 / 10", "1");
 
 // The village's story on rows 25-28: the elder's words before the ambush, and the defeat scene
 // with the heal. The elder's last line ends in five blanks, which a screen's text drops.
@@ -132,6 +152,14 @@ inline constexpr std::array<std::string_view, 4> kDefeatLines = {
     "TOP NINJA: HE DID DID HE. WE BETTER LEAVE THIS IGA FOR LATER.....",
     "ELDER: I WILL HEAL YOU ONE LAST TIME. YOUR ON YOUR OWN NOW. GET THE PASSWORD!",
 };
+
+// The BUSHWACKER of the forest and the eastern area: attack 10, defence 3, and 4 for the second
+// one of roll 29; 20 hit points when he comes.
+inline game::EnemySlot bushwacker_at(Number hp, Number defence = 3) {
+  return {"BUSHWACKER", hp, 10, defence};
+}
+inline const game::EnemySlot kBushwacker = bushwacker_at(20);
+inline const game::EnemySlot kBushwacker4 = bushwacker_at(20, 4);
 
 // A screen as darvik-replay prints it, written cell by cell. "¥" (the hero glyph) takes one
 // cell like any other character.
@@ -173,6 +201,24 @@ class ExpectedScreen {
   std::array<std::array<std::string, 80>, 30> cells_;
 };
 
+// `lines` over `screen`, one a row from `row` down, each from column 1.
+inline ExpectedScreen lines_from(ExpectedScreen screen, int row,
+                                 const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) screen.put(row++, 1, line);
+  return screen;
+}
+
+// A battle screen: the hero's line, the enemies' lines from column 50 of rows 1, 3 and 5 (empty
+// for a slot not shown) and what the round printed from row 10 down.
+inline ExpectedScreen battle_screen(const std::string& hero,
+                                    const std::array<std::string, 3>& enemies,
+                                    const std::vector<std::string>& round = {}) {
+  ExpectedScreen screen;
+  screen.put(1, 1, hero);
+  for (int slot = 0; slot < 3; ++slot) screen.put(1 + 2 * slot, 50, enemies[slot]);
+  return lines_from(screen, 10, round);
+}
+
 // The four lines of a story scene on rows 25-28 of `screen`.
 inline ExpectedScreen story_screen(ExpectedScreen screen,
                                    const std::array<std::string_view, 4>& lines) {
@@ -199,6 +245,24 @@ inline ExpectedScreen eastern_screen(ExpectedScreen screen = {}) {
 inline ExpectedScreen village_screen(ExpectedScreen screen = {}) {
   for (int r = 1; r <= 20; ++r) screen.put(r, 1, kVillageRows[r - 1]);
   return screen.put(3, 26, "____").put(4, 25, "/##O#\\").glyph(6, 28);
+}
+
+// Where a run that stopped at a map pass's key poll left the hero, and the screen then: the
+// picture, the starting status line and his erased glyph on his cell.
+struct HeroAt {
+  Number area, subarea;
+  int row, column;
+  ExpectedScreen (*picture)(ExpectedScreen);
+};
+inline void expect_hero_at(const console::HeadlessRun& run, const game::Game& game,
+                           const HeroAt& at) {
+  EXPECT_EQ(run.ending(), "stopped at key poll");
+  EXPECT_EQ(game.world.area, at.area);
+  EXPECT_EQ(game.world.subarea, at.subarea);
+  EXPECT_EQ(game.hero.row, at.row);
+  EXPECT_EQ(game.hero.column, at.column);
+  EXPECT_EQ(run.screen_text(),
+            at.picture({}).put(21, 1, kStartStatusLine).glyph(at.row, at.column).text());
 }
 
 // 80 colour digits: `first` over columns 1-`width`, 0 behind them.
@@ -244,16 +308,38 @@ inline game::Game village_game(Number row, Number column) {
   return game;
 }
 
-// `token` written `count` times, each followed by a blank: script text to join with more.
-inline std::string times(int count, const std::string& token) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += token + " ";
-  return out;
-}
-
 // Plays the game from its very start on `game`, the seed taken from the run's clock.
 inline void play_from_start(console::HeadlessRun& run, game::Game& game) {
   run.play([&](console::Console& con) { game::begin_game(game, con); });
+}
+
+// A milestone of a game played from its very start: the keys since the milestone before, where
+// the run up to here stops, the screen then, and what else of the game it must show.
+struct Milestone {
+  const char* name;
+  std::string keys;
+  std::string ending;
+  std::string screen;
+  std::function<void(const console::HeadlessRun&, const game::Game&)> check = {};
+};
+
+// Plays each milestone of `road` from a run of the keys up to it, the clock at `time`, which
+// seeds the random source; returns the whole script.
+inline std::string play_road(std::span<const Milestone> road, double time) {
+  std::string script;
+  for (const Milestone& milestone : road) {
+    SCOPED_TRACE(milestone.name);
+    script += milestone.keys + "\n";
+    console::HeadlessRun run(script, time);
+    game::Game game;
+    play_from_start(run, game);
+    EXPECT_EQ(run.ending(), milestone.ending);
+    EXPECT_EQ(run.screen_text(), milestone.screen);
+    // Nothing on the way is refused: the program end is the only event.
+    EXPECT_EQ(run.events().empty(), milestone.ending != "stopped at program end");
+    if (milestone.check) milestone.check(run, game);
+  }
+  return script;
 }
 
 // The first `count` rolls floor(random x size) after seeding with `seed`.
@@ -411,18 +497,6 @@ inline void play_from(console::HeadlessRun& run, game::Game& game, game::Entry e
   play_from(run, game, entry, RandomStart{seed, 0});
 }
 
-// What darvik-replay prints, exit status 0, for `script` on its standard input.
-inline std::string replay_output(const std::string& options, const std::string& script) {
-  const std::string command = "'" DARVIK_REPLAY "' " + options + " <<'EOF'\n" + script + "\nEOF\n";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0);
-  return out;
-}
-
 // How many values the console's random source has given since `start`. Takes one more value to
 // find out.
 inline int draws_since(console::Console& con, RandomStart start) {
@@ -457,17 +531,11 @@ inline void play_battle(console::HeadlessRun& run, game::Game& game, RandomStart
 
 }  // namespace world_test
 
-// What the battle tests share: the forest's BUSHWACKER (the second one of roll 29 has defence
-// 4), an empty slot, the command menu and the starting hero's line on the battle screen.
+// What the battle tests share: an empty slot, the command menu and the starting hero's line on
+// the battle screen.
 namespace world_test::battle_fixtures {
 
 inline const game::EnemySlot kNone{};
-inline const game::EnemySlot kBushwacker{"BUSHWACKER", 20, 10, 3};
-inline const game::EnemySlot kBushwacker4{"BUSHWACKER", 20, 10, 4};
-
-inline game::EnemySlot bushwacker_at(Number hp) {
-  return {"BUSHWACKER", hp, 10, 3};
-}
 
 inline constexpr std::string_view kMenu = "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE";
 inline constexpr std::string_view kFullHeroLine = "DARVIK   25 / 25    10 / 10";

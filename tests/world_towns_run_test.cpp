@@ -63,9 +63,10 @@ const std::string kToTheSquare = script({
     "2",  // onto the square
 });
 
-// Pressed while the hero walks onto the square, the "2" becomes the menu's first digit: the
-// arms shop, where a HELMET is bought; then the inn, a MEDICINE from the guild, and away.
-const std::string kInTheTown = "+2 Enter 2 Enter 1 Enter 3 Enter 1 Enter 4 Enter ";
+// The "2" pressed while the hero walks onto the square (typed ahead at the end of the walk)
+// becomes the menu's first digit: the arms shop, where a HELMET is bought; then the inn, a
+// MEDICINE from the guild, and away.
+const std::string kInTheTown = "Enter 2 Enter 1 Enter 3 Enter 1 Enter 4 Enter ";
 
 // The next battle, a single BUSHWACKER: a round without a command, in which its critical hit
 // takes 20, then the MEDICINE, then two blows win it.
@@ -73,69 +74,60 @@ const std::string kNextBattleToTheItem = "4 3 Enter wait 2 Enter ";
 const std::string kNextBattleToTheEnd = "1 Enter wait " + fight(1, 2) + fight(1, 1) + kWon;
 
 TEST(WorldTownsRun, FromTheStartThroughTheHealToIseCastleAndTheNextBattle) {
-  {
-    // Onto the square: the typed-ahead "2" already stands in the menu's answer.
-    console::HeadlessRun run(kToTheSquare + "+2", kTime);
-    game::Game game;
-    play_from_start(run, game);
-    EXPECT_EQ(run.ending(), "stopped at number entry");
-    EXPECT_EQ(run.screen_text(), ExpectedScreen()
-                                     .put(1, 1, "GOLD- 68      ISE CASTLE")
-                                     .put(2, 1, "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE? 2")
-                                     .text());
-    EXPECT_EQ(game.world.elder_scene_done, 1);
-    EXPECT_EQ(game.hero.row, 19);
-    EXPECT_EQ(game.hero.column, 33);
-    EXPECT_EQ(game.hero.hp, 27);
-    EXPECT_EQ(game.hero.max_hp, 28);
-    EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{}));
-  }
-  {
-    // Left one row above the square. The next pass draws the picture and the status line with
-    // the new totals: defence 2 + NINJA GARB 7 + HELMET 4. Row 2 keeps the menu line's end.
-    console::HeadlessRun run(kToTheSquare + kInTheTown, kTime);
-    game::Game game;
-    play_from_start(run, game);
-    EXPECT_EQ(run.ending(), "stopped at key poll");
-    EXPECT_EQ(run.screen_text(),
-              forest_screen()
-                  .put(2, 41, "EAVE? 4")
-                  .put(21, 1, "DARVIK     ¥ 28 / 28      ! 14      O 13      * 11 / 11      L 2 ")
-                  .glyph(18, 33)
-                  .text());
-    EXPECT_EQ(game.hero.row, 18);
-    EXPECT_EQ(game.hero.column, 33);
-    EXPECT_EQ(game.hero.gold, 0);
-    EXPECT_EQ(game.hero.helmet, (game::Gear{"HELMET", 4}));
-    // The guild's MEDICINE went into slot 1, which a battle had freed.
-    EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{"MEDICINE", "", "", "", ""}));
-    EXPECT_EQ(game.world.subarea, 0);
-  }
-  {
-    // The next battle's item list offers it.
-    console::HeadlessRun run(kToTheSquare + kInTheTown + kNextBattleToTheItem, kTime);
-    game::Game game;
-    play_from_start(run, game);
-    EXPECT_EQ(run.ending(), "stopped at number entry");
-    EXPECT_EQ(run.screen_text(), ExpectedScreen()
-                                     .put(1, 1, "DARVIK   8 / 28    11 / 11 ")
-                                     .put(1, 50, "BUSHWACKER 20 ")
-                                     .put(10, 1, "1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE2")
-                                     .put(11, 1, "1)MEDICINE  2)  3)  4)  5)")
-                                     .put(12, 1, "USE WHICH-? ")
-                                     .text());
-  }
-  console::HeadlessRun run(kToTheSquare + kInTheTown + kNextBattleToTheItem + kNextBattleToTheEnd,
-                           kTime);
-  game::Game game;
-  play_from_start(run, game);
-  EXPECT_EQ(run.ending(), "stopped at key poll");
-  // Healed from 8 up to the maximum, then struck once for 1 (defence 13 against attack 10).
-  EXPECT_EQ(game.hero.hp, 26);
-  EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{}));
-  EXPECT_EQ(game.hero.gold, 2);
-  EXPECT_EQ(game.hero.row, 18);
-  EXPECT_EQ(game.hero.column, 32);
+  const Milestone road[] = {
+      // Onto the square: the typed-ahead "2" already stands in the menu's answer.
+      {"onto ISE CASTLE's square", kToTheSquare + "+2", "stopped at number entry",
+       lines_from({}, 1,
+                  {"GOLD- 68      ISE CASTLE", "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE? 2"})
+           .text(),
+       [](const console::HeadlessRun&, const game::Game& game) {
+         EXPECT_EQ(game.world.elder_scene_done, 1);
+         EXPECT_EQ(game.hero.row, 19);
+         EXPECT_EQ(game.hero.column, 33);
+         EXPECT_EQ(game.hero.hp, 27);
+         EXPECT_EQ(game.hero.max_hp, 28);
+         EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{}));
+       }},
+      // Left one row above the square. The next pass draws the picture and the status line with
+      // the new totals: defence 2 + NINJA GARB 7 + HELMET 4. Row 2 keeps the menu line's end.
+      {"out of the town", kInTheTown, "stopped at key poll",
+       forest_screen()
+           .put(2, 41, "EAVE? 4")
+           .put(21, 1, status_line("28 / 28", "14", "13", "11 / 11", "2"))
+           .glyph(18, 33)
+           .text(),
+       [](const console::HeadlessRun&, const game::Game& game) {
+         EXPECT_EQ(game.hero.row, 18);
+         EXPECT_EQ(game.hero.column, 33);
+         EXPECT_EQ(game.hero.gold, 0);
+         EXPECT_EQ(game.hero.helmet, (game::Gear{"HELMET", 4}));
+         // The guild's MEDICINE went into slot 1, which a battle had freed.
+         EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{"MEDICINE", "", "", "", ""}));
+         EXPECT_EQ(game.world.subarea, 0);
+       }},
+      // The next battle's item list offers it.
+      {"the next battle's items", kNextBattleToTheItem, "stopped at number entry",
+       battle_screen(
+           "DARVIK   8 / 28    11 / 11", {"BUSHWACKER 20"},
+           {"1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE2", "1)MEDICINE  2)  3)  4)  5)", "USE WHICH-?"})
+           .text()},
+      // Healed from 8 up to the maximum, then struck once for 1 (defence 13 against attack 10).
+      // The enemy's line as the last round began stays beside the forest.
+      {"the next battle won", kNextBattleToTheEnd, "stopped at key poll",
+       forest_screen()
+           .put(1, 50, "BUSHWACKER 9")
+           .put(21, 1, status_line("26 / 28", "14", "13", "11 / 11", "2"))
+           .glyph(18, 32)
+           .text(),
+       [](const console::HeadlessRun&, const game::Game& game) {
+         EXPECT_EQ(game.hero.hp, 26);
+         EXPECT_EQ(game.hero.items, (std::array<std::string, 5>{}));
+         EXPECT_EQ(game.hero.gold, 2);
+         EXPECT_EQ(game.hero.row, 18);
+         EXPECT_EQ(game.hero.column, 32);
+       }},
+  };
+  play_road(road, kTime);
 }
 
 }  // namespace

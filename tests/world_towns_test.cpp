@@ -37,9 +37,7 @@ void visit(console::HeadlessRun& run, game::Game& game, const game::CastleTown& 
 
 // Rows from row 1 down, each from column 1.
 ExpectedScreen rows(const std::vector<std::string>& lines) {
-  ExpectedScreen screen;
-  for (std::size_t i = 0; i < lines.size(); ++i) screen.put(static_cast<int>(i) + 1, 1, lines[i]);
-  return screen;
+  return lines_from({}, 1, lines);
 }
 
 TEST(WorldTowns, ListsAsTheyStandWhileTheAnswerIsTyped) {
@@ -90,7 +88,7 @@ TEST(WorldTowns, ListsAsTheyStandWhileTheAnswerIsTyped) {
   }
 }
 
-TEST(WorldTowns, MikawaExampleBuysNothingAndShowsTheMenuAgain) {
+TEST(WorldTowns, AnOfferTooDearBuysNothingAndTheMenuShowsAgain) {
   game::Game game = town_game(mikawa_castle, 50);
   const game::Game before = game;
   console::HeadlessRun run("2 Enter 5 Enter");
@@ -379,7 +377,6 @@ TEST(WorldTowns, GuildSellsOnlyIntoAFreeSlot) {
 }
 
 TEST(WorldTowns, AnswersCompareAsNumbers) {
-  const std::string arms_shop = std::string(kMenu);
   struct Case {
     const char* script;
     const game::CastleTown* town;
@@ -454,16 +451,16 @@ TEST(WorldTowns, LeavingForTheNextPass) {
     const char* script;
     game::Gear helmet;
     ExpectedScreen picture;
-    const char* status_line;
+    std::string status;
   };
   // The helmets named as Gear: g++ 12 misreads bare pairs here as uninitialised when optimising.
   const Case cases[] = {
       {&ise_castle, forest_game(18, 33), game::Entry::kForestPass, 60,
        "2 2 Enter 2 Enter 1 Enter 4 Enter none", game::Gear{"HELMET", 4}, forest_screen(),
-       "DARVIK     ¥ 25 / 25      ! 13      O 12      * 10 / 10      L 1 "},
+       status_line("25 / 25", "13", "12", "10 / 10", "1")},
       {&mikawa_castle, eastern_game(16, 39), game::Entry::kEasternPass, 390,
        "2 2 Enter 4 Enter 1 Enter 4 Enter none", game::Gear{"STEEL HELMET", 10}, eastern_screen(),
-       "DARVIK     ¥ 25 / 25      ! 13      O 18      * 10 / 10      L 1 "},
+       status_line("25 / 25", "13", "18", "10 / 10", "1")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.town->name);
@@ -483,7 +480,7 @@ TEST(WorldTowns, LeavingForTheNextPass) {
     // the inn's hit points and the defence total with the helmet.
     ExpectedScreen expected = c.picture;
     EXPECT_EQ(run.screen_text(), expected.put(2, 41, "EAVE? 4")
-                                     .put(21, 1, c.status_line)
+                                     .put(21, 1, c.status)
                                      .glyph(c.town->square.row - 1, c.town->square.column)
                                      .text());
   }
