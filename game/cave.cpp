@@ -40,18 +40,16 @@ constexpr Cell cave_exit{6, 19};
 constexpr Cell cave_medicine_square{18, 12};
 constexpr Cell password_square{5, 6};
 
-// The finds print on row 25, below the status line; a constant row is never refused.
-constexpr Number kFindRow = 25;
-constexpr int kMedicineMessageStep = 171;
-constexpr int kPasswordMessageStep = 176;
+// The finds print on row 25, below the status line.
+constexpr console::FixedRow kFindRow = 25;
 
 // Shows the find's message, stores the item and marks the find as made. The message comes
 // before the store and the flag after it, so a find with every slot full still shows and still
 // counts: the item is lost for good. The message stays until the screen is cleared, and a
 // shorter one covers only its own columns.
-void make_find(Game& game, console::Console& con, int step, std::string_view message,
-               std::string_view item, Number& found) {
-  con.locate(kFindRow, console::Step{step});
+void make_find(Game& game, console::Console& con, std::string_view message, std::string_view item,
+               Number& found) {
+  con.locate(kFindRow);
   con.print(message);
   store_item(game, item);
   found = 1;
@@ -93,13 +91,11 @@ Entry cave_loop(Game& game, console::Console& con) {
   }
   // A move onto a find that starts a fight makes the find after the battle, in the same pass.
   if (hero_on(hero, cave_medicine_square) && world.cave_medicine_taken == 0) {
-    make_find(game, con, kMedicineMessageStep, "YOU FOUND A MEDICINE!", "MEDICINE",
-              world.cave_medicine_taken);
+    make_find(game, con, "YOU FOUND A MEDICINE!", "MEDICINE", world.cave_medicine_taken);
   }
   // What the elder sent the hero for, yet nothing ever reads it: an item like any other.
   if (hero_on(hero, password_square) && world.password_found == 0) {
-    make_find(game, con, kPasswordMessageStep, "YOU FOUND THE PASSWORD!", "PASSWORD",
-              world.password_found);
+    make_find(game, con, "YOU FOUND THE PASSWORD!", "PASSWORD", world.password_found);
   }
   return Entry::kCaveLoop;
 }

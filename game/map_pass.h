@@ -34,8 +34,8 @@ constexpr bool rows_are_full_width(const MapPicture& picture) {
 struct Overlay {
   int after_row = 0;
   int colour = 0;
-  Number row = 0;
-  Number column = 0;
+  console::FixedRow row;
+  console::FixedColumn column;
   std::string_view text;
 };
 
@@ -89,8 +89,7 @@ using BattleRoutine = std::function<void(Game&, console::Console&)>;
 void draw_picture(const MapPlace& place, console::Console& con);
 void recompute_totals(Hero& hero);
 // Row 21 from column 1 in colour 15: name, glyph, hp, attack, defence, "*" points and level.
-// `step` is the place's number for it; row 21 is never refused.
-void draw_status_line(const Hero& hero, console::Console& con, int step);
+void draw_status_line(const Hero& hero, console::Console& con);
 void clear_enemy_slots(Battle& battle);
 // Erases the glyph, takes at most one key, moves and rolls, opens the status screen for "0"
 // and draws the glyph again.
