@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "game/blows.h"
-#include "game/subroutine.h"
 #include "game/victory.h"
 
 namespace game {
@@ -108,7 +107,6 @@ Round battle_round(Game& game, Console& con) {
 }  // namespace
 
 void run_battle(Game& game, Console& con) {
-  const SubroutineCall call;
   while (battle_round(game, con) == Round::kGoesOn) {
   }
 }

@@ -1,8 +1,8 @@
 // darvik-soak: plays the whole game on the headless console with random keys, run after run with
 // a new seed each, and checks after every key that the game's state is sound: whole numbers,
 // item slots that hold an item or nothing, gear that a shop sells or the start gives, the story's
-// flags, no subroutine inside another, no hang, and memory that stays flat. Any fault stops the
-// soak with the run's keys written out as a darvik-replay script.
+// flags, no hang, and memory that stays flat. Any fault stops the soak with the run's keys
+// written out as a darvik-replay script.
 //
 //   darvik-soak [--events N] [--seed S] [--run-events M]
 //
@@ -31,7 +31,6 @@
 #include "console/headless.h"
 #include "game/game.h"
 #include "game/state.h"
-#include "game/subroutine.h"
 
 namespace {
 
@@ -108,9 +107,6 @@ void check_state(const game::Game& game) {
   check_flag("cave_medicine_taken", world.cave_medicine_taken, {0, 1});
   check_flag("password_found", world.password_found, {0, 1});
   check_flag("elder_scene_done", world.elder_scene_done, {0, 1});
-  if (game::subroutine_depth() > 1) {
-    throw SoakFailure("subroutines nested " + std::to_string(game::subroutine_depth()) + " deep");
-  }
 }
 
 // How far the soak got: what it played, so a reader can see that it reached the whole game.
@@ -224,7 +220,7 @@ class SoakKeys : public console::TokenSource {
   // flight or a healing item; elsewhere any of the menus' numbers.
   std::string answer() {
     if (screen_ == nullptr) return random_digit();
-    if (game::subroutine_depth() == 0) return town_answer();
+    if (!battle_on_screen()) return town_answer();
     const game::Hero& hero = game_.hero;
     const int row = screen_->cursor_row();
     if (row == kCommandMenuRow) {
@@ -250,6 +246,19 @@ class SoakKeys : public console::TokenSource {
     const game::Hero& hero = game_.hero;
     if (hero.hp < hero.max_hp && hero.gold >= kInnPrice && chance(0.8)) return "1";
     return std::string(1, "2344"[below(4)]);
+  }
+  // A battle is on while its command menu stands on the screen: each round prints it before it
+  // asks for a key, and a town's menu clears it.
+  bool battle_on_screen() const {
+    if (screen_ == nullptr) return false;
+    constexpr std::string_view menu = "1)FIGHT";
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+      const int column = static_cast<int>(i) + 1;
+      if (screen_->cell(kCommandMenuRow, column).ch != static_cast<unsigned char>(menu[i])) {
+        return false;
+      }
+    }
+    return true;
   }
   std::optional<std::size_t> usable_item() const {
     for (std::size_t s = 0; s < game_.hero.items.size(); ++s) {
@@ -288,7 +297,7 @@ class SoakKeys : public console::TokenSource {
   }
   std::string random_digit() {
     // In battle FIGHT and the first enemy most often; elsewhere the menus' numbers, 1 to 4.
-    if (game::subroutine_depth() == 1 && chance(0.6)) return "1";
+    if (battle_on_screen() && chance(0.6)) return "1";
     if (chance(0.7)) return std::string(1, "1234"[below(4)]);
     return std::string(1, static_cast<char>('0' + below(10)));
   }
@@ -448,9 +457,6 @@ int main(int argc, char** argv) {
     } catch (const console::ScriptError& error) {
       fail(std::string("a key the game could not take: ") + error.what(), run, time_of_day,
            soak_keys.script());
-    }
-    if (game::subroutine_depth() != 0) {
-      fail("a subroutine still open after the run", run, time_of_day, soak_keys.script());
     }
     events += soak_keys.events();
     ++coverage.runs;
