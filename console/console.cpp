@@ -80,6 +80,16 @@ void Console::locate(Number row, Number column, Step step) {
   screen_.move_cursor(static_cast<int>(r), static_cast<int>(c));
 }
 
+void Console::locate(FixedRow row) {
+  backend_.checkpoint();
+  screen_.move_cursor(row.number(), screen_.cursor_column());
+}
+
+void Console::locate(FixedCell cell) {
+  backend_.checkpoint();
+  screen_.move_cursor(cell.row.number(), cell.column.number());
+}
+
 void Console::report_refusal(Step step) {
   present();
   if (!backend_.error_report(kIllegalFunctionCall, step.number)) throw ProgramExit{0};

@@ -19,11 +19,46 @@ using Number = float;
 struct Zone {};
 inline constexpr Zone zone{};
 
-// The number of a step of the game, which the error report shows after "Line:". A type of its
-// own, so that a row-only `locate(1, 50)` cannot pass a column off as a step: it does not compile.
+// The number of a step of the game whose cursor position can be refused, which the error report
+// shows after "Line:". A type of its own, so that a row-only `locate(1, 50)` cannot pass a column
+// off as a step: it does not compile.
 struct Step {
   constexpr explicit Step(int n) : number(n) {}
   int number;
+};
+
+namespace detail {
+// Never defined: only a fixed position off the screen calls it, and that then does not compile.
+void fixed_position_off_the_screen();
+
+consteval int fixed_position(Number value, int last) {
+  if (!(value >= 1 && value <= static_cast<Number>(last))) fixed_position_off_the_screen();
+  const int whole = static_cast<int>(value);
+  if (static_cast<Number>(whole) != value) fixed_position_off_the_screen();
+  return whole;
+}
+}  // namespace detail
+
+// A row or a column fixed in the code, checked when the program is compiled: one off the screen,
+// or between two rows or columns, does not compile. Its locate can never be refused, so it has
+// no step number. It converts from a constant number, so tables of them read as numbers. Write
+// a temporary one as `FixedRow(12)`: clang 14 crashes on a second `FixedRow{12}` in a function.
+template <int kLast>
+class FixedPosition {
+ public:
+  consteval FixedPosition(Number position) : number_(detail::fixed_position(position, kLast)) {}
+  constexpr int number() const { return number_; }
+
+ private:
+  int number_;
+};
+using FixedRow = FixedPosition<kRows>;
+using FixedColumn = FixedPosition<kColumns>;
+
+// A cell fixed in the code: `locate({1, 50})`.
+struct FixedCell {
+  FixedRow row;
+  FixedColumn column;
 };
 
 // The colours the game draws in, of the standard 16-colour palette.
@@ -51,11 +86,15 @@ class Console {
   void clear_screen();
   void set_colour(int foreground);
 
-  // Sets the cursor; positions are rounded to the nearest whole number, halves to even. A row or
-  // column outside 1-30 / 1-80 is refused with error 5 and changes nothing; the refusal is
-  // reported at once with the step's number. `locate(row)` keeps the column.
+  // Sets the cursor to a position computed as the game runs; positions are rounded to the
+  // nearest whole number, halves to even. A row or column outside 1-30 / 1-80 is refused with
+  // error 5 and changes nothing; the refusal is reported at once with the step's number.
+  // `locate(row)` keeps the column.
   void locate(Number row, Step step);
   void locate(Number row, Number column, Step step);
+  // Sets the cursor to a fixed row or cell, which lies on the screen and is never refused.
+  void locate(FixedRow row);
+  void locate(FixedCell cell);
 
   // Prints the items at the cursor and ends the line. Texts print as they are, numbers as printed
   // numbers (" 25 ", "-3 "), `zone` moves to the next print zone.

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "game/blows.h"
-#include "game/subroutine.h"
 #include "game/victory.h"
 
 namespace game {
@@ -16,18 +15,11 @@ constexpr std::string_view item_question = "USE WHICH-";
 namespace {
 
 using console::Console;
-using console::Step;
 
-// The battle's cursor positions are constant cells inside the screen, so the screen never refuses
-// them: these step numbers, in the order of the battle's steps, can never be shown.
-constexpr Step kHeroLineStep{472};
-constexpr std::array<Step, 3> kEnemyLineSteps{Step{473}, Step{474}, Step{475}};
-constexpr Step kCommandMenuStep{479};
-
-constexpr Number kHeroLineRow = 1;
-constexpr std::array<Number, 3> kEnemyLineRows{1, 3, 5};
-constexpr Number kEnemyLineColumn = 50;
-constexpr Number kCommandMenuRow = 10;
+constexpr console::FixedRow kHeroLineRow = 1;
+constexpr std::array<console::FixedRow, 3> kEnemyLineRows{1, 3, 5};
+constexpr console::FixedColumn kEnemyLineColumn = 50;
+constexpr console::FixedRow kCommandMenuRow = 10;
 
 // What an item does when ITEMS picks the slot that holds it.
 struct BattleItem {
@@ -50,14 +42,14 @@ void draw_battle_screen(const Game& game, Console& con) {
   const Hero& hero = game.hero;
   con.set_colour(console::colour::white);
   con.clear_screen();
-  con.locate(kHeroLineRow, kHeroLineStep);
+  con.locate(kHeroLineRow);
   con.print(hero.name, "  ", hero.hp, "/", hero.max_hp, "  ", hero.star_points, "/",
             hero.max_star_points);
   for (std::size_t s = 0; s < game.battle.enemies.size(); ++s) {
     const EnemySlot& slot = game.battle.enemies[s];
     // A beaten or empty slot shows nothing; its row stays clear.
     if (slot.hp > 0) {
-      con.locate(kEnemyLineRows[s], kEnemyLineColumn, kEnemyLineSteps[s]);
+      con.locate({kEnemyLineRows[s], kEnemyLineColumn});
       con.print(slot.name, slot.hp);
     }
   }
@@ -103,7 +95,7 @@ Round battle_round(Game& game, Console& con) {
   input.target_choice() = 0;
   input.menu_choice = 0;
   game.battle.hit_roll = 0;
-  con.locate(kCommandMenuRow, kCommandMenuStep);
+  con.locate(kCommandMenuRow);
   // Typed right behind "FLEE", from column 31.
   input.menu_choice = con.input_number(command_menu, console::Prompt::kBare);
 
@@ -119,7 +111,6 @@ Round battle_round(Game& game, Console& con) {
 }  // namespace
 
 void run_battle(Game& game, Console& con) {
-  const SubroutineCall call;
   while (battle_round(game, con) == Round::kGoesOn) {
   }
 }

@@ -22,7 +22,6 @@ constexpr std::array<ArmsOffer, 8> mikawa_arms{{
     {7, "7)CHAIN MAIL   O22  $960",  &Hero::armour, "CHAIN MAIL",   22,  960},
     {8, "8)GREAT HELMET ^20  $1040", &Hero::helmet, "GREAT HELMET", 20, 1040},
 }};
-constexpr std::array<int, 8> mikawa_test_order{5, 6, 7, 8, 1, 2, 3, 4};
 
 constexpr std::array<ArmsOffer, 9> ise_arms{{
     {1, "1)NINJA GARB   O7   $32",   &Hero::armour, "NINJA GARB",    7,   32},
@@ -35,10 +34,9 @@ constexpr std::array<ArmsOffer, 9> ise_arms{{
     {8, "8)KURAGUAMA    !22  $380",  &Hero::weapon, "KURAGUAMA",    22,  380},
     {9, "9)STEEL HELMET ^10  $380",  &Hero::helmet, "STEEL HELMET", 10,  380},
 }};
-constexpr std::array<int, 9> ise_test_order{1, 2, 3, 4, 5, 6, 7, 8, 9};
 // clang-format on
 
-// A purchase finds an offer by its number at index number - 1.
+// Listed in menu-number order, each number once, so one answer buys at most one offer.
 template <std::size_t N>
 constexpr bool numbered_in_order(const std::array<ArmsOffer, N>& offers) {
   for (std::size_t i = 0; i < N; ++i) {
@@ -53,9 +51,8 @@ static_assert(numbered_in_order(mikawa_arms) && numbered_in_order(ise_arms));
 // The answer is typed from column 47 of row 2.
 constexpr std::string_view town_menu = "1)INN 10$     2)ARMS     3)GUILD     4)LEAVE";
 
-const CastleTown mikawa_castle{
-    "MIKAWA CASTLE", area::eastern_area, {17, 39}, mikawa_arms, mikawa_test_order};
-const CastleTown ise_castle{"ISE CASTLE", area::forest, {19, 33}, ise_arms, ise_test_order};
+const CastleTown mikawa_castle{"MIKAWA CASTLE", area::eastern_area, {17, 39}, mikawa_arms};
+const CastleTown ise_castle{"ISE CASTLE", area::forest, {19, 33}, ise_arms};
 
 void visit_castle_town(Game& game, console::Console& con, const CastleTown& town) {
   Hero& hero = game.hero;
@@ -68,13 +65,13 @@ void visit_castle_town(Game& game, console::Console& con, const CastleTown& town
     // Move keys pressed while walking onto the square are already waiting: they are typed here.
     choice = con.input_number(town_menu);
     // The inn looks at the gold alone: at full hit points it still takes its price.
-    if (choice == 1 && can_pay(hero, inn_price)) {
+    if (choice == town_choice::inn && can_pay(hero, inn_price)) {
       hero.hp = hero.max_hp;
       hero.gold -= inn_price;
     }
-    if (choice == 2) visit_arms_shop(game, con, town);
-    if (choice == 3) visit_guild(game, con);
-    if (choice == 4) break;
+    if (choice == town_choice::arms) visit_arms_shop(game, con, town);
+    if (choice == town_choice::guild) visit_guild(game, con);
+    if (choice == town_choice::leave) break;
   }
   // One row above the square, so the next pass does not open the town again. That pass redraws
   // only the picture and the status line (recomputing the totals of new gear), so the end of the
@@ -87,8 +84,7 @@ void visit_arms_shop(Game& game, console::Console& con, const CastleTown& town) 
   for (const ArmsOffer& offer : town.arms) con.print(offer.text);
   // 4 here is an offer like the others, not the way out.
   const Number choice = game.input.item_choice = con.input_number("BUY WHAT-");
-  for (int number : town.arms_test_order) {
-    const ArmsOffer& offer = town.arms[static_cast<std::size_t>(number - 1)];
+  for (const ArmsOffer& offer : town.arms) {
     if (offer.number == choice && can_pay(hero, offer.price)) {
       hero.gold -= offer.price;
       // Nothing is compared with what the hero wears: the same or a weaker piece is bought at

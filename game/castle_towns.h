@@ -26,8 +26,6 @@ struct CastleTown {
   Number area = 0;        // the area whose map holds the square
   Square square;
   std::span<const ArmsOffer> arms;  // in menu-number order, as listed
-  // The order in which a purchase tests the offers; it cannot change what is bought.
-  std::span<const int> arms_test_order;
 };
 
 // The prompt of the town menu.
@@ -35,6 +33,14 @@ extern const std::string_view town_menu;
 
 extern const CastleTown mikawa_castle;  // in the eastern area
 extern const CastleTown ise_castle;     // in the forest
+
+// The numbers typed at the town menu. Every answer but `leave` comes back to the menu.
+namespace town_choice {
+inline constexpr Number inn = 1;
+inline constexpr Number arms = 2;
+inline constexpr Number guild = 3;
+inline constexpr Number leave = 4;
+}  // namespace town_choice
 
 // Restores the hit points to the maximum, whatever they were.
 inline constexpr Number inn_price = 10;

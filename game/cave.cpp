@@ -64,18 +64,16 @@ constexpr std::string_view password_message = "YOU FOUND THE PASSWORD!";
 
 namespace {
 
-// The finds print on row 25, below the status line; a constant row is never refused.
-constexpr Number kFindRow = 25;
-constexpr int kMedicineMessageStep = 171;
-constexpr int kPasswordMessageStep = 176;
+// The finds print on row 25, below the status line.
+constexpr console::FixedRow kFindRow = 25;
 
 // Shows the find's message and stores the item; the find counts as made only once a slot took
 // it. With every slot full the message still shows, but the find stays where it is until the
 // hero comes back with a free slot. The message stays until the screen is cleared, and a
 // shorter one covers only its own columns.
-void make_find(Game& game, console::Console& con, int step, std::string_view message,
-               std::string_view item, Number& found) {
-  con.locate(kFindRow, console::Step{step});
+void make_find(Game& game, console::Console& con, std::string_view message, std::string_view item,
+               Number& found) {
+  con.locate(kFindRow);
   con.print(message);
   store_item(game, item);
   if (game.input.item_stored == 1) found = 1;
@@ -97,12 +95,11 @@ Entry cave_loop(Game& game, console::Console& con) {
   }
   // A move onto a find that starts a fight makes the find after the battle, in the same pass.
   if (hero_on(hero, cave_medicine_square) && world.cave_medicine_taken == 0) {
-    make_find(game, con, kMedicineMessageStep, medicine_message, "MEDICINE",
-              world.cave_medicine_taken);
+    make_find(game, con, medicine_message, "MEDICINE", world.cave_medicine_taken);
   }
   // What the elder sent the hero for, yet nothing ever reads it: an item like any other.
   if (hero_on(hero, password_square) && world.password_found == 0) {
-    make_find(game, con, kPasswordMessageStep, password_message, "PASSWORD", world.password_found);
+    make_find(game, con, password_message, "PASSWORD", world.password_found);
   }
   return Entry::kCaveLoop;
 }

@@ -23,7 +23,8 @@ void set_starting_state(Game& game);
 
 // The places where control can go on. A pass never returns into the pass before it: each entry
 // runs once and names the entry that follows, and run_from runs them one after another, so a
-// long game grows no stack. Only run_battle and show_status_screen are called and return.
+// long game grows no stack. Only run_battle and show_status_screen are called and return, and
+// neither calls the other (neither knows the maps), so at most one call is open at a time.
 enum class Entry {
   kDispatchArea,
   kDispatchSubarea,

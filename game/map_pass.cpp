@@ -1,5 +1,9 @@
 #include "game/map_pass.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 #include "game/battle.h"
 #include "game/status_screen.h"
 
@@ -7,20 +11,15 @@ namespace game {
 
 namespace {
 
-constexpr int kStatusLineRow = 21;
+constexpr console::FixedRow kStatusLineRow = 21;
 
-// The picture, its overlays, recompute_totals and the status line are the steps right before
-// the erase, one step each. They set constant cells and never fail; the numbers only keep the
-// game's own line order.
-int status_line_step(const MapPlace& place) {
-  return place.erase_step - 1;
+// Rows 1 to n of the screen: where a picture's rows stand.
+template <std::size_t... index>
+constexpr std::array<console::FixedRow, sizeof...(index)> rows_from_top(
+    std::index_sequence<index...>) {
+  return {static_cast<Number>(index + 1)...};
 }
-
-int first_picture_step(const MapPlace& place) {
-  const int before_status = place.recomputes_totals ? 1 : 0;
-  return status_line_step(place) - before_status - kPictureRows -
-         static_cast<int>(place.overlays.size());
-}
+constexpr auto picture_screen_rows = rows_from_top(std::make_index_sequence<kPictureRows>());
 
 void fill_slot(EnemySlot& slot, const EnemyStats& enemy) {
   slot.name = enemy.name;
@@ -33,16 +32,15 @@ void fill_slot(EnemySlot& slot, const EnemyStats& enemy) {
 
 void draw_picture(const MapPlace& place, console::Console& con) {
   const MapPicture& picture = *place.picture;
-  int step = first_picture_step(place);
   con.set_colour(picture.colour);
   for (int r = 1; r <= kPictureRows; ++r) {
     // Every print ends its line, so the column is already 1.
-    con.locate(static_cast<Number>(r), console::Step{step++});
+    con.locate(picture_screen_rows[static_cast<std::size_t>(r - 1)]);
     con.print(picture.rows[r - 1]);
     for (const Overlay& overlay : place.overlays) {
       if (overlay.after_row != r) continue;
       if (overlay.colour != picture.colour) con.set_colour(overlay.colour);
-      con.locate(overlay.row, overlay.column, console::Step{step++});
+      con.locate({overlay.row, overlay.column});
       con.print(overlay.text);
       if (overlay.colour != picture.colour) con.set_colour(picture.colour);
     }
@@ -54,9 +52,9 @@ void recompute_totals(Hero& hero) {
   hero.defence_total = hero.armour.value + hero.defence + hero.helmet.value;
 }
 
-void draw_status_line(const Hero& hero, console::Console& con, int step) {
+void draw_status_line(const Hero& hero, console::Console& con) {
   con.set_colour(console::colour::white);
-  con.locate(kStatusLineRow, console::Step{step});
+  con.locate(kStatusLineRow);
   // Only the cells the line covers are written; the rest of row 21 keeps what it held.
   print_status_figures(con, hero, hero.name, "     ");
 }
@@ -137,7 +135,7 @@ void run_map_frame(Game& game, console::Console& con, const MapPlace& place) {
   draw_picture(place, con);
   // The village never recomputes: its status line shows the totals as they were last computed.
   if (place.recomputes_totals) recompute_totals(game.hero);
-  draw_status_line(game.hero, con, status_line_step(place));
+  draw_status_line(game.hero, con);
   map_step(game, con, place);
   encounter_step(game, con, place.encounters, run_battle);
 }

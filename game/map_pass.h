@@ -34,8 +34,8 @@ constexpr bool rows_are_full_width(const MapPicture& picture) {
 struct Overlay {
   int after_row = 0;
   int colour = 0;
-  Number row = 0;
-  Number column = 0;
+  console::FixedRow row;
+  console::FixedColumn column;
   std::string_view text;
 };
 
@@ -90,8 +90,7 @@ using BattleRoutine = std::function<void(Game&, console::Console&)>;
 void draw_picture(const MapPlace& place, console::Console& con);
 void recompute_totals(Hero& hero);
 // Row 21 from column 1 in colour 15: name, glyph, hp, attack, defence, "*" points and level.
-// `step` is the place's number for it; row 21 is never refused.
-void draw_status_line(const Hero& hero, console::Console& con, int step);
+void draw_status_line(const Hero& hero, console::Console& con);
 // The status line's figures from the glyph on (hp, attack, defence, "*" points and level) in one
 // print after `lead`: the map's line has the name before them, the status screen prints the name
 // on a row of its own.

@@ -1,12 +1,10 @@
 #include "game/status_screen.h"
 
 #include "game/map_pass.h"
-#include "game/subroutine.h"
 
 namespace game {
 
 void show_status_screen(const Game& game, console::Console& con) {
-  const SubroutineCall call;
   const Hero& hero = game.hero;
   using console::zone;
 

@@ -11,14 +11,9 @@ namespace game {
 namespace {
 
 using console::Console;
-using console::Step;
 
-// Every line of the scenes starts at column 1 of a constant row, so the screen never refuses
-// them: these step numbers, in the order of the scenes' steps, can never be shown.
-constexpr std::array<Step, 4> kElderLineSteps{Step{331}, Step{333}, Step{335}, Step{337}};
-constexpr std::array<Step, 4> kDefeatLineSteps{Step{345}, Step{347}, Step{349}, Step{351}};
-
-constexpr std::array<Number, 4> kStoryRows{25, 26, 27, 28};
+// Every line of the scenes starts at column 1 of its row.
+constexpr std::array<console::FixedRow, 4> kStoryRows{25, 26, 27, 28};
 constexpr Number kStoryPauseSeconds = 3;
 
 // The elder's first line, with the hero's name between its two parts, and the other three.
@@ -60,11 +55,11 @@ void village_ambush(Game& game, Console& con) {
 
 void elder_scene(Game& game, Console& con) {
   // Nothing here takes a key: the keys that end the pauses wait for the ambush's first entry.
-  con.locate(kStoryRows[0], kElderLineSteps[0]);
+  con.locate(kStoryRows[0]);
   con.print(elder_first_line[0], game.hero.name, elder_first_line[1]);
   con.pause(kStoryPauseSeconds);
   for (std::size_t line = 0; line < elder_lines.size(); ++line) {
-    con.locate(kStoryRows[line + 1], kElderLineSteps[line + 1]);
+    con.locate(kStoryRows[line + 1]);
     con.print(elder_lines[line]);
     if (line + 1 < elder_lines.size()) {
       con.pause(kStoryPauseSeconds);
@@ -77,7 +72,7 @@ void elder_scene(Game& game, Console& con) {
 
 void defeat_scene(Game& game, Console& con) {
   for (std::size_t line = 0; line < defeat_lines.size(); ++line) {
-    con.locate(kStoryRows[line], kDefeatLineSteps[line]);
+    con.locate(kStoryRows[line]);
     con.print(defeat_lines[line]);
     con.pause(kStoryPauseSeconds);
   }

@@ -13,6 +13,8 @@
 namespace {
 
 using console::Console;
+using console::FixedCell;
+using console::FixedRow;
 using console::HeadlessRun;
 using console::Number;
 using console::Step;
@@ -29,6 +31,30 @@ concept LocatesByRowAndStep = requires(C& con) {
 };
 static_assert(!LocatesByRowAndBareNumber<Console>);
 static_assert(LocatesByRowAndStep<Console>);
+
+// A fixed cell is made when the program is compiled, so one that is no constant does not
+// compile: a cell off the screen, or between two rows or columns. The positions are given in
+// tenths: 25 is row 2.5.
+template <int>
+struct Constant {};
+template <int row_tenths, int column_tenths>
+concept FixedCellCompiles = requires(Console& con) {
+  typename Constant<FixedCell{row_tenths / 10.0f, column_tenths / 10.0f}.row.number()>;
+  con.locate(FixedCell{row_tenths / 10.0f, column_tenths / 10.0f});
+};
+static_assert(FixedCellCompiles<10, 10> && FixedCellCompiles<300, 800>);
+static_assert(FixedCellCompiles<10, 500> && FixedCellCompiles<250, 10>);
+static_assert(!FixedCellCompiles<0, 10> && !FixedCellCompiles<310, 10>);
+static_assert(!FixedCellCompiles<10, 0> && !FixedCellCompiles<10, 810>);
+static_assert(!FixedCellCompiles<-10, 10> && !FixedCellCompiles<10, -10>);
+static_assert(!FixedCellCompiles<25, 10> && !FixedCellCompiles<10, 795>);
+template <int row>
+concept FixedRowCompiles = requires(Console& con) {
+  typename Constant<FixedRow(static_cast<Number>(row)).number()>;
+  con.locate(FixedRow(static_cast<Number>(row)));
+};
+static_assert(FixedRowCompiles<1> && FixedRowCompiles<30>);
+static_assert(!FixedRowCompiles<0> && !FixedRowCompiles<31>);
 
 struct LocateCase {
   Number row;
@@ -94,6 +120,26 @@ TEST(ConsoleCursor, PositionsAreRoundedAndRefusedOutsideTheScreen) {
       EXPECT_EQ(run.row_text(row), expected) << "row " << row;
     }
   }
+}
+
+TEST(ConsoleCursor, AFixedRowKeepsTheColumnAndAFixedCellSetsBoth) {
+  HeadlessRun run("");
+  run.play([](Console& con) {
+    con.screen_mode();
+    con.print_open("AB");  // cursor 1,3
+    con.locate(FixedRow(12));
+    con.print_open("C");
+    con.locate({29, 79});
+    con.print_open("D");
+    con.locate({2, 1});
+    con.print_open("E");
+    halt(con);
+  });
+  EXPECT_EQ(run.events(), std::vector<std::string>{});
+  EXPECT_EQ(run.row_text(1), "AB");
+  EXPECT_EQ(run.row_text(2), "E");
+  EXPECT_EQ(run.row_text(12), "  C");
+  EXPECT_EQ(run.row_text(29), std::string(78, ' ') + "D");
 }
 
 TEST(ConsoleCursor, YesGoesOnWithTheScreenCursorAndColourAsTheyStood) {

@@ -1,10 +1,10 @@
 // darvik-soak: plays the whole game on the headless console with random keys, run after run with
 // a new seed each, and checks after every key that the game's state is sound: whole numbers,
 // item slots that hold an item or nothing, gear that a shop sells or the start gives, the story's
-// flags, no subroutine inside another, no hang, and memory that stays flat. From one key to the
-// next it checks that nothing the hero owns or pays for is lost: an item held is never replaced,
-// a cave find counts only once stored, and every drop in gold bought what the hero then has. Any
-// fault stops the soak with the run's keys written out as a darvik-replay script.
+// flags, no hang, and memory that stays flat. From one key to the next it checks that nothing the
+// hero owns or pays for is lost: an item held is never replaced, a cave find counts only once
+// stored, and every drop in gold bought what the hero then has. Any fault stops the soak with the
+// run's keys written out as a darvik-replay script.
 //
 //   darvik-soak [--events N] [--seed S] [--run-events M]
 //
@@ -41,7 +41,6 @@
 #include "game/guild.h"
 #include "game/map_pass.h"
 #include "game/state.h"
-#include "game/subroutine.h"
 #include "game/village.h"
 
 namespace {
@@ -126,9 +125,6 @@ void check_state(const game::Game& game) {
   check_flag("cave_medicine_taken", world.cave_medicine_taken, {0, 1});
   check_flag("password_found", world.password_found, {0, 1});
   check_flag("elder_scene_done", world.elder_scene_done, {0, 1});
-  if (game::subroutine_depth() > 1) {
-    throw SoakFailure("subroutines nested " + std::to_string(game::subroutine_depth()) + " deep");
-  }
 }
 
 // What the hero owned when the soak last asked for a key.
@@ -164,8 +160,9 @@ void check_gold_spent(const Owned& before, const game::Game& game) {
   const Number spent = before.gold - hero.gold;
   if (spent <= 0) return;
   const Number answer = game.input.menu_choice;
-  if (answer == 1 && spent == game::inn_price && hero.hp == hero.max_hp) return;
-  if (answer == 2) {
+  if (answer == game::town_choice::inn && spent == game::inn_price && hero.hp == hero.max_hp)
+    return;
+  if (answer == game::town_choice::arms) {
     for (const game::CastleTown* town : {&game::mikawa_castle, &game::ise_castle}) {
       for (const game::ArmsOffer& offer : town->arms) {
         const game::Gear& worn = hero.*offer.slot;
@@ -173,7 +170,7 @@ void check_gold_spent(const Owned& before, const game::Game& game) {
       }
     }
   }
-  if (answer == 3) {
+  if (answer == game::town_choice::guild) {
     for (const game::GuildOffer& offer : game::guild_items) {
       if (offer.price != spent) continue;
       for (std::size_t s = 0; s < hero.items.size(); ++s) {
@@ -330,7 +327,7 @@ class SoakKeys : public console::TokenSource {
   // flight or a healing item; elsewhere any of the menus' numbers.
   std::string answer() {
     if (screen_ == nullptr) return random_digit();
-    if (game::subroutine_depth() == 0) return town_answer();
+    if (!battle_on_screen()) return town_answer();
     const game::Hero& hero = game_.hero;
     if (asked(game::command_menu)) {
       const bool hurt = hero.hp * 2 < hero.max_hp;
@@ -356,11 +353,20 @@ class SoakKeys : public console::TokenSource {
     if (hero.hp < hero.max_hp && game::can_pay(hero, game::inn_price) && chance(0.8)) return "1";
     return std::string(1, "2344"[below(4)]);
   }
+  // A battle is on while its command menu stands on the screen: each round prints it before it
+  // asks for a key, and a town's menu clears it.
+  bool battle_on_screen() const {
+    if (screen_ == nullptr) return false;
+    for (int row = 1; row <= console::kRows; ++row) {
+      if (starts_row(row, game::command_menu)) return true;
+    }
+    return false;
+  }
   // Whether the number being typed answers this prompt: the prompt starts the cursor's row.
-  bool asked(std::string_view prompt) const {
-    const int row = screen_->cursor_row();
-    for (std::size_t i = 0; i < prompt.size(); ++i) {
-      if (screen_->cell(row, static_cast<int>(i) + 1).ch != static_cast<unsigned char>(prompt[i])) {
+  bool asked(std::string_view prompt) const { return starts_row(screen_->cursor_row(), prompt); }
+  bool starts_row(int row, std::string_view text) const {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (screen_->cell(row, static_cast<int>(i) + 1).ch != static_cast<unsigned char>(text[i])) {
         return false;
       }
     }
@@ -402,7 +408,7 @@ class SoakKeys : public console::TokenSource {
   }
   std::string random_digit() {
     // In battle FIGHT and the first enemy most often; elsewhere the menus' numbers, 1 to 4.
-    if (game::subroutine_depth() == 1 && chance(0.6)) return "1";
+    if (battle_on_screen() && chance(0.6)) return "1";
     if (chance(0.7)) return std::string(1, "1234"[below(4)]);
     return std::string(1, static_cast<char>('0' + below(10)));
   }
@@ -557,9 +563,6 @@ int main(int argc, char** argv) {
     } catch (const console::ScriptError& error) {
       fail(std::string("a key the game could not take: ") + error.what(), run, time_of_day,
            soak_keys.script());
-    }
-    if (game::subroutine_depth() != 0) {
-      fail("a subroutine still open after the run", run, time_of_day, soak_keys.script());
     }
     events += soak_keys.events();
     ++coverage.runs;
