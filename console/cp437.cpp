@@ -1,6 +1,7 @@
 #include "console/cp437.h"
 
 #include <array>
+#include <cstddef>
 
 namespace console {
 
@@ -284,6 +285,14 @@ constexpr std::array<char32_t, 256> kCp437 = {
 
 char32_t cp437_to_unicode(std::uint8_t byte) {
   return kCp437[byte];
+}
+
+std::optional<std::uint8_t> unicode_to_cp437(char32_t c) {
+  if (c < 0x80) return static_cast<std::uint8_t>(c);
+  for (std::size_t byte = 1; byte < kCp437.size(); ++byte) {
+    if (kCp437[byte] == c) return static_cast<std::uint8_t>(byte);
+  }
+  return std::nullopt;
 }
 
 void append_utf8(std::string& out, char32_t c) {

@@ -44,10 +44,13 @@ struct ScriptToken {
   void set_keys(std::initializer_list<Key> keys);
 };
 
-// A token that does not fit what the game was doing.
+// A token that does not fit what the game was doing, or that holds a character that is no key.
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(long long token_number, const std::string& token, std::string_view doing);
+  // `problem` says which character and why: "\xff is not UTF-8", ...
+  ScriptError(long long token_number, const std::string& token, std::string_view doing,
+              std::string_view problem);
   long long token_number() const { return token_number_; }
 
  private:
@@ -109,7 +112,9 @@ class StringScriptText : public ScriptText {
   std::size_t at_ = 0;
 };
 
-// Tokens separated by white space, "#" to the end of the line a comment. Reads the text only as
+// Tokens separated by white space, "#" to the end of the line (a line feed or a carriage return)
+// a comment. The text is UTF-8: each character is one key, its code page 437 code; a character
+// that is not UTF-8 or that code page 437 does not have is a script error. Reads the text only as
 // far as the run has got, so a script of any length plays in the same memory.
 class ScriptReader : public TokenSource {
  public:
@@ -121,9 +126,19 @@ class ScriptReader : public TokenSource {
   std::optional<ScriptToken> next(Activity doing) override;
 
  private:
-  const std::optional<ScriptToken>& peek();
-  std::optional<ScriptToken> read_token();
-  bool next_char(char& c);
+  // One character as written: its Unicode code, or kNotUtf8 for a byte sequence that is none.
+  struct Char {
+    static constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+    char32_t code = 0;
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+  };
+
+  const std::optional<ScriptToken>& peek(Activity doing);
+  std::optional<ScriptToken> read_token(Activity doing);
+  void skip_comment();
+  bool peek_byte(unsigned char& byte);
+  bool next_char(Char& c);
 
   std::unique_ptr<ScriptText> text_;
   std::string_view piece_;
