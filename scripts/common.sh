@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts for what more than one of them needs; run from the top of the tree.
 
 # How many compile and test jobs run at once: DARVIK_JOBS, or one a core, at most 8.
