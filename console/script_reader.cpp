@@ -241,7 +241,7 @@ std::optional<ScriptToken> ScriptReader::read_token(Activity doing) {
       problem = code_point(c.code) + " \"" + std::string(bytes) + "\" is not in code page 437";
     }
     if (length < static_cast<long long>(ScriptToken::kMaxShownText)) {
-      written += code || c.code != Char::kNotUtf8 ? std::string(bytes) : escaped(bytes);
+      written += c.code == Char::kNotUtf8 ? escaped(bytes) : std::string(bytes);
     }
     if (length < static_cast<long long>(codes.size())) {
       codes[static_cast<std::size_t>(length)] = code.value_or(0);

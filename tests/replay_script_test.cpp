@@ -281,7 +281,10 @@ std::string key_codes_of(console::TokenSource& reader) {
   while (std::optional<console::ScriptToken> token = reader.next(Activity::kKeyPoll)) {
     if (!out.empty()) out += " | ";
     out += token->text + "=";
-    for (console::Key key : token->keys()) out += " " + std::to_string(key.code);
+    for (console::Key key : token->keys()) {
+      out += ' ';
+      out += std::to_string(key.code);
+    }
   }
   return out;
 }
