@@ -26,7 +26,7 @@ struct ScriptToken {
   enum class Kind { kKeys, kShift, kNone, kWait, kYes, kNo, kClose };
   // A token's keys are pressed at once, so no more than the queue holds can ever enter it.
   static constexpr std::size_t kMaxKeys = KeyQueue::kCapacity;
-  // A longer token is named in messages by its start and "...".
+  // A longer token (in characters) is named in messages by its start and "...".
   static constexpr std::size_t kMaxShownText = 64;
 
   Kind kind = Kind::kKeys;
