@@ -3,6 +3,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -20,7 +21,11 @@ struct Ratio {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+  // Colours only on a terminal: a file or a pipe gets plain text. (The library applies its own
+  // --benchmark_color to its default reporter alone, not to one handed to it.)
+  explicit RatioReporter(std::vector<Ratio> ratios)
+      : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
+        ratios_(std::move(ratios)) {}
 
   // Of repeated runs, the median counts.
   void ReportRuns(const std::vector<Run>& runs) override {

@@ -15,8 +15,8 @@ struct Key {
   std::uint8_t code = 0;
   bool extended = false;
 
-  static Key character(std::uint8_t c) { return Key{c, false}; }
-  static Key scan(std::uint8_t s) { return Key{s, true}; }
+  static constexpr Key character(std::uint8_t c) { return Key{c, false}; }
+  static constexpr Key scan(std::uint8_t s) { return Key{s, true}; }
   // The key's text as the key poll returns it.
   std::string text() const;
   bool operator==(const Key&) const = default;

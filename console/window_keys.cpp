@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/key_names.h"
+
 namespace console {
 
 namespace {
@@ -12,16 +14,19 @@ struct ExtendedKey {
   std::uint8_t plain, shift, ctrl, alt;  // scan codes; 0: that combination gives nothing
 };
 
-// Cursor and function keys: a zero byte and these scan codes.
+// Cursor and function keys: a zero byte and these scan codes; alone, the key's own.
 constexpr std::array<ExtendedKey, 22> kExtendedKeys{{
-    {SDLK_UP, 72, 72, 0, 0},        {SDLK_DOWN, 80, 80, 0, 0},       {SDLK_LEFT, 75, 75, 115, 0},
-    {SDLK_RIGHT, 77, 77, 116, 0},   {SDLK_HOME, 71, 71, 119, 0},     {SDLK_END, 79, 79, 117, 0},
-    {SDLK_PAGEUP, 73, 73, 132, 0},  {SDLK_PAGEDOWN, 81, 81, 118, 0}, {SDLK_INSERT, 82, 82, 0, 0},
-    {SDLK_DELETE, 83, 83, 0, 0},    {SDLK_F1, 59, 84, 94, 104},      {SDLK_F2, 60, 85, 95, 105},
-    {SDLK_F3, 61, 86, 96, 106},     {SDLK_F4, 62, 87, 97, 107},      {SDLK_F5, 63, 88, 98, 108},
-    {SDLK_F6, 64, 89, 99, 109},     {SDLK_F7, 65, 90, 100, 110},     {SDLK_F8, 66, 91, 101, 111},
-    {SDLK_F9, 67, 92, 102, 112},    {SDLK_F10, 68, 93, 103, 113},    {SDLK_F11, 133, 135, 137, 139},
-    {SDLK_F12, 134, 136, 138, 140},
+    {SDLK_UP, scan_code("Up"), 72, 0, 0},         {SDLK_DOWN, scan_code("Down"), 80, 0, 0},
+    {SDLK_LEFT, scan_code("Left"), 75, 115, 0},   {SDLK_RIGHT, scan_code("Right"), 77, 116, 0},
+    {SDLK_HOME, scan_code("Home"), 71, 119, 0},   {SDLK_END, scan_code("End"), 79, 117, 0},
+    {SDLK_PAGEUP, scan_code("PgUp"), 73, 132, 0}, {SDLK_PAGEDOWN, scan_code("PgDn"), 81, 118, 0},
+    {SDLK_INSERT, scan_code("Ins"), 82, 0, 0},    {SDLK_DELETE, scan_code("Del"), 83, 0, 0},
+    {SDLK_F1, scan_code("F1"), 84, 94, 104},      {SDLK_F2, scan_code("F2"), 85, 95, 105},
+    {SDLK_F3, scan_code("F3"), 86, 96, 106},      {SDLK_F4, scan_code("F4"), 87, 97, 107},
+    {SDLK_F5, scan_code("F5"), 88, 98, 108},      {SDLK_F6, scan_code("F6"), 89, 99, 109},
+    {SDLK_F7, scan_code("F7"), 90, 100, 110},     {SDLK_F8, scan_code("F8"), 91, 101, 111},
+    {SDLK_F9, scan_code("F9"), 92, 102, 112},     {SDLK_F10, scan_code("F10"), 93, 103, 113},
+    {SDLK_F11, scan_code("F11"), 135, 137, 139},  {SDLK_F12, scan_code("F12"), 136, 138, 140},
 }};
 
 struct KeypadKey {
@@ -30,18 +35,19 @@ struct KeypadKey {
   std::uint8_t scan;  // 0: the key gives nothing without Num Lock (keypad 5)
 };
 
+// Without Num Lock the keypad is the cursor keys.
 constexpr std::array<KeypadKey, 11> kKeypadKeys{{
-    {SDLK_KP_0, '0', 82},
-    {SDLK_KP_1, '1', 79},
-    {SDLK_KP_2, '2', 80},
-    {SDLK_KP_3, '3', 81},
-    {SDLK_KP_4, '4', 75},
+    {SDLK_KP_0, '0', scan_code("Ins")},
+    {SDLK_KP_1, '1', scan_code("End")},
+    {SDLK_KP_2, '2', scan_code("Down")},
+    {SDLK_KP_3, '3', scan_code("PgDn")},
+    {SDLK_KP_4, '4', scan_code("Left")},
     {SDLK_KP_5, '5', 0},
-    {SDLK_KP_6, '6', 77},
-    {SDLK_KP_7, '7', 71},
-    {SDLK_KP_8, '8', 72},
-    {SDLK_KP_9, '9', 73},
-    {SDLK_KP_PERIOD, '.', 83},
+    {SDLK_KP_6, '6', scan_code("Right")},
+    {SDLK_KP_7, '7', scan_code("Home")},
+    {SDLK_KP_8, '8', scan_code("Up")},
+    {SDLK_KP_9, '9', scan_code("PgUp")},
+    {SDLK_KP_PERIOD, '.', scan_code("Del")},
 }};
 
 // What Shift makes of the US layout's keys that are not letters.

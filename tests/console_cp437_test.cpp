@@ -58,4 +58,21 @@ TEST(ConsoleCp437, RowsShowTheCellsBytes) {
   EXPECT_EQ(run.row_text(4), utf8_slice(glyphs, 240, 16) + "X");
 }
 
+TEST(ConsoleCp437, EachShownCharacterReadsBackAsItsByte) {
+  // Byte 0 shows as a blank, which reads back as the blank's own byte.
+  EXPECT_EQ(console::unicode_to_cp437(U' '), 32);
+  for (int b = 1; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(console::unicode_to_cp437(console::cp437_to_unicode(static_cast<std::uint8_t>(b))),
+              b);
+  }
+  // ASCII's control codes are those bytes too.
+  for (char32_t c : {U'\0', U'\x01', U'\t', U'\x1f', U'\x7f'}) {
+    EXPECT_EQ(console::unicode_to_cp437(c), static_cast<int>(c));
+  }
+  for (char32_t c : {U'\u0080', U'\u00a4', U'\u20ac', U'\U0001F600'}) {
+    EXPECT_EQ(console::unicode_to_cp437(c), std::nullopt) << static_cast<int>(c);
+  }
+}
+
 }  // namespace

@@ -302,4 +302,86 @@ TEST(ReplayScript, RunsAreIndependent) {
   EXPECT_EQ(first, second);
 }
 
+// Each token as its text, "=" and its keys' codes; tokens apart by " | ".
+std::string key_codes_of(console::TokenSource& reader) {
+  std::string out;
+  while (std::optional<console::ScriptToken> token = reader.next(Activity::kKeyPoll)) {
+    if (!out.empty()) out += " | ";
+    out += token->text + "=";
+    for (console::Key key : token->keys()) {
+      out += ' ';
+      out += std::to_string(key.code);
+    }
+  }
+  return out;
+}
+
+// Whole, and in pieces that cut the characters apart.
+constexpr std::size_t kPieces[] = {std::string::npos, 1, 2, 3};
+
+TEST(ReplayScript, TheScriptIsUtf8AndEachCharacterIsItsCodePage437Key) {
+  struct Case {
+    std::string script;
+    std::string keys;  // as key_codes_of lists them
+  };
+  const Case cases[] = {
+      {"\u00a5", "\u00a5= 157"},
+      {"\u00e9 \u00c7", "\u00e9= 130 | \u00c7= 128"},
+      {"+a\u00a5b", "+a\u00a5b= 97 157 98"},
+      // The control codes' glyphs and the last code, a no-break space that is no blank.
+      {"\u263a \u2302 \u00a0", "\u263a= 1 | \u2302= 127 | \u00a0= 255"},
+      {"\x01\x7f", "\x01\x7f= 1 127"},
+      // A carriage return ends a comment as a line feed does.
+      {"8 # a comment\r6\r\n# \u20ac in a comment\r4", "8= 56 | 6= 54 | 4= 52"},
+      {"none#x\r5", "none= | 5= 53"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    for (std::size_t piece : kPieces) {
+      console::ScriptReader reader(std::make_unique<console::StringScriptText>(c.script, piece));
+      EXPECT_EQ(key_codes_of(reader), c.keys) << piece;
+    }
+  }
+  // A token too long to show whole is cut between characters.
+  console::ScriptReader reader(std::string(63, 'a') + "\u00a5\u00a5\u00a5");
+  EXPECT_EQ(reader.next(Activity::kKeyPoll)->text, std::string(63, 'a') + "\u00a5...");
+}
+
+TEST(ReplayScript, ACharacterThatIsNoKeyIsAScriptError) {
+  struct Case {
+    std::string script;
+    long long token;
+    std::string message;  // a part of it
+  };
+  const Case cases[] = {
+      {"8 a\u20acb 6", 2,
+       "token 2 \"a\u20acb\" at the key poll: U+20AC \"\u20ac\" is not in code page 437"},
+      {"\U0001F600", 1, "U+1F600 \"\U0001F600\" is not in code page 437"},
+      {"\u0085", 1, "U+0085"},
+      // Not UTF-8: a stray continuation, a cut character, an overlong form, a surrogate, a code
+      // past U+10FFFF, a byte that never begins one.
+      {"none \x80", 2, "\\x80 is not UTF-8"},
+      {"x\xc3", 1, "\\xc3 is not UTF-8"},
+      {"8 \xc3(", 2, "\\xc3 is not UTF-8"},
+      {"\xe2\x82 8", 1, "\\xe2\\x82 is not UTF-8"},
+      {"\xc0\xaf", 1, "\\xc0 is not UTF-8"},
+      {"\xed\xa0\x80", 1, "\\xed is not UTF-8"},
+      {"\xf4\x90\x80\x80", 1, "\\xf4 is not UTF-8"},
+      {"8 6 +\xff", 3, "token 3 \"+\\xff\" at the key poll: \\xff is not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    for (std::size_t piece : kPieces) {
+      console::ScriptReader reader(std::make_unique<console::StringScriptText>(c.script, piece));
+      try {
+        key_codes_of(reader);
+        ADD_FAILURE() << "no script error, pieces of " << piece;
+      } catch (const ScriptError& error) {
+        EXPECT_EQ(error.token_number(), c.token);
+        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -59,6 +59,10 @@ TEST(ReplayTool, AScriptErrorExitsWith2AndNamesTheToken) {
        "token 3 \"wait\" does not fit the key poll"},
       {times(15, "8") + std::string(70, 'y'),
        std::string("token 16 \"").append(64, 'y').append("...\" does not fit the error report")},
+      // The script is UTF-8, each character a code page 437 key.
+      {"none \u00a5 \u20ac",
+       "token 3 \"\u20ac\" at the key poll: U+20AC \"\u20ac\" is not in code page 437"},
+      {"none 8\xff\x01", "token 2 \"8\\xff\\x01\" at the key poll: \\xff is not UTF-8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -110,7 +114,7 @@ TEST(ReplayTool, BadInputIsOneLineAndExit2WithNothingDone) {
       {"--time 1e400" + s, "not \"1e400\""},
       {"--time ''" + s, "not \"\""},
       {"--time -1" + s, "not \"-1\""},
-      {"--time 86400" + s, "not \"86400\""},
+      {"--time 86400" + s, "at least 0 and less than 86400, not \"86400\""},
       {"--time ' 5'" + s, "not \" 5\""},
       {"--time 0x10" + s, "not \"0x10\""},
       {"--time", "--time needs the seconds"},

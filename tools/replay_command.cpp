@@ -43,7 +43,7 @@ std::variant<Options, std::string> parse_options(std::span<const std::string_vie
       const std::string_view value = arguments[++i];
       const std::optional<double> seconds = parse_time_of_day(value);
       if (!seconds) {
-        return "--time takes seconds since midnight, from 0 up to 86400, not \"" +
+        return "--time takes seconds since midnight, at least 0 and less than 86400, not \"" +
                std::string(value) + "\"";
       }
       options.time_of_day = *seconds;

@@ -25,8 +25,8 @@ struct Options {
 // The options, or the one line that says what is wrong with them.
 std::variant<Options, std::string> parse_options(std::span<const std::string_view> arguments);
 
-// Seconds since midnight, 0 up to 86400, as a plain decimal number; nothing for anything else
-// ("", "nan", "inf", "1e400", "-1", " 5", "5s").
+// Seconds since midnight, at least 0 and less than 86400, as a plain decimal number; nothing for
+// anything else ("", "nan", "inf", "1e400", "-1", " 5", "5s").
 std::optional<double> parse_time_of_day(std::string_view text);
 
 // The screen as the window shows it: a binary PPM of 640 x 480 pixels.
