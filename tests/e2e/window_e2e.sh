@@ -10,9 +10,10 @@
 #                  and back, then the window closed by the window manager
 #   break          Ctrl+Pause, and in a second run Ctrl+Scroll Lock, end the program
 #   key_repeat     a held key repeats
-#   error_report   the hero walks off the top of the screen: the error box, its title in full, on
-#                  top of the window after a click in it, in a window and in full screen; Yes, No,
-#                  the box closed from its title bar, and the window closed while the box is up
+#   error_report   the hero walks off the top of the screen: the error box, its title in full,
+#                  Alt+Enter typed in it (full screen and back, the box still up), on top of the
+#                  window after a click in it, in a window and in full screen; Yes, No, the box
+#                  closed from its title bar, and the window closed while the box is up
 #   window_gone    the window killed, the window destroyed by another program (X_PROBE), the X
 #                  server gone: each ends the program at once with status 1 and one line
 set -euo pipefail
@@ -178,6 +179,17 @@ grab_box() {  # file
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$1"
 }
 
+# The box is still up, on top of the game window, and unanswered: the game has said nothing.
+check_box_is_up() {  # box what
+  sleep 0.5
+  xwininfo -root -tree | grep -F "$1 \"Unhandled Error #5\":" >/dev/null || fail "$2: the box went away"
+  [ "$(xprop -id "$1" WM_TRANSIENT_FOR | awk '{print $NF}')" = "$(printf '0x%x' "$window")" ] ||
+    fail "$2: the box is no longer the game window's dialog"
+  [ ! -s "$x_work/darvik.log" ] || fail "$2: darvik said: $(cat "$x_work/darvik.log")"
+  kill -0 "$darvik_pid" 2>/dev/null || fail "$2: darvik ended"
+  echo "ok: $2: the box is still up"
+}
+
 # A click in the game window, clear of the box, must leave the box on top.
 check_box_stays_on_top() {  # name
   [ "$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{print $NF}')" = "$(printf '0x%x' "$window")" ] ||
@@ -277,7 +289,14 @@ case $run in
     press "${up[@]}"
     wait_for_box "Unhandled Error #5"
     check_title_in_full "$box" "$work/title.text.png"
-    check_box_stays_on_top window
+    # Alt+Enter, typed where the window manager put the focus, switches the game window to full
+    # screen and back; the box stays up above it, its question open.
+    press alt+Return
+    wait_for_window_size "$(screen_size | tr ' ' x)"
+    check_box_is_up "$box" "Alt+Enter"
+    press alt+Return
+    wait_for_window_size 640x480
+    check_box_is_up "$box" "Alt+Enter twice"
     # The box opens over the window; moved aside, it leaves the window in sight, which must show
     # the screen as the failing step left it while the box is up.
     boxes_aside=1
@@ -285,11 +304,12 @@ case $run in
     check_screen box
     # Enter is Yes: the game goes on, the next pass redraws the map, and its erase on row 0 is
     # refused in turn (the new box may get the old one's window id: watch the screen instead).
-    xdotool windowactivate --sync "$box" key Return
+    press Return
     expect_screen second_box "${up[*]} Yes"
     check_screen second_box
     boxes_aside=
     wait_for_box "Unhandled Error #5"
+    check_box_stays_on_top window
     # Escape is No: the program ends.
     xdotool windowactivate --sync "$box" key Escape
     expect_exit 0
