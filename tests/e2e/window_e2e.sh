@@ -16,6 +16,9 @@
 #                  closed from its title bar, and the window closed while the box is up
 #   window_gone    the window killed, the window destroyed by another program (X_PROBE), the X
 #                  server gone: each ends the program at once with status 1 and one line
+#   west_crossing  40 steps from the forest into the eastern area and back, every picture the
+#                  window shows read (X_PROBE): each is one that darvik-replay shows at a settled
+#                  moment, with the hero drawn
 set -euo pipefail
 
 run=$1
@@ -31,13 +34,16 @@ start_x_session "$work" 1920x1200
 
 # --- Screens.
 
+# The replay's clock, which seeds its rolls: the game's when it is held (start_darvik_at).
+replay_time=0
+
 # The replay's picture of SCRIPT, with the hero's cell (ROW COLUMN) blacked out. The replay stops
 # at a key poll, between the erase and the draw of the hero, so it shows his cell erased; the
 # window never shows that moment.
 expect_screen() {  # name script [hero_row hero_column]
   local name=$1 script=$2
-  printf '%s\n' "$script" | "$replay" --colours --ppm "$work/$name.expected.ppm" \
-    >"$work/$name.replay.txt"
+  printf '%s\n' "$script" | "$replay" --time "$replay_time" --colours \
+    --ppm "$work/$name.expected.ppm" >"$work/$name.replay.txt"
   cp "$work/$name.expected.ppm" "$work/$name.compare.ppm"
   if [ $# -ge 4 ]; then
     local row=$3 column=$4
@@ -69,6 +75,7 @@ check_screen() {  # name [hero_row hero_column]
   local name=$1 shot="$work/$1.window.ppm" diff=unknown hero=unknown
   for _ in $(seq 100); do
     [ -n "$boxes_aside" ] && move_boxes_aside
+    [ -n "$nudge" ] && press "$nudge"
     import -window "$window" "ppm:$shot"
     if [ $# -ge 3 ]; then
       convert "$shot" -fill black -draw "$(cell_rectangle "$2" "$3")" "$work/$name.masked.ppm"
@@ -111,6 +118,10 @@ check_fullscreen() {  # name hero_row hero_column: the picture twice the size, c
 press() {  # xdotool key names, one press each, as a person types
   xdotool key --delay 40 "$@"
 }
+
+# While this is set, check_screen presses it before each look: Shift ends the game's pauses and
+# enters nothing.
+nudge=
 
 # --- The error box.
 
@@ -202,6 +213,36 @@ check_box_stays_on_top() {  # name
   diff=$(differing_pixels "$work/$1.box.png" "$work/$1.box.after_click.png")
   [ "$diff" = 0 ] || fail "$1: after a click in the window, $diff pixels of the box are covered"
   echo "ok: $1: the box stays on top after a click in the window"
+}
+
+# --- Every picture shown.
+
+# The seconds since midnight that the game's clock is held at, for a run that plays as
+# darvik-replay --time does: the clock seeds the rolls. LD_PRELOAD takes a sanitizer's runtime
+# out of its first place, which it checks unless told not to.
+start_darvik_at() {  # seconds program
+  local library
+  library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1) ||
+    fail "libfaketime is missing: run scripts/setup"
+  [ -n "$library" ] || fail "libfaketime is missing: run scripts/setup"
+  start_darvik env TZ=UTC LD_PRELOAD="$library" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    FAKETIME="$(date -u -d "@$1" '+1970-01-01 %H:%M:%S')" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$2"
+}
+
+# The picture STOP (the replay's, the hero erased on ROW COLUMN) with the hero drawn on each cell
+# a settled moment can show him on: that one (a pass that found no key), or one step away (the
+# key's move, drawn before the next pass draws the picture again).
+settled_pictures() {  # stop row column
+  local stop=$1 row=$2 column=$3 r c
+  convert "$work/$stop.expected.ppm" -crop 8x16+88+320 +repage "$work/$stop.glyph.ppm"
+  for cell in "$row $column" "$((row - 1)) $column" "$((row + 1)) $column" \
+    "$row $((column - 1))" "$row $((column + 1))"; do
+    read -r r c <<<"$cell"
+    ((r >= 1 && r <= 30 && c >= 1 && c <= 80)) || continue
+    convert "$work/$stop.expected.ppm" "$work/$stop.glyph.ppm" \
+      -geometry "+$(((c - 1) * 8))+$(((r - 1) * 16))" -composite "$work/settled.$stop.$r.$c.ppm"
+  done
 }
 
 # --- The runs.
@@ -358,6 +399,102 @@ case $run in
     stop_x_server
     expect_exit 1 3
     expect_log "darvik: the connection to the display was lost"
+    ;;
+  west_crossing)
+    [ -x "$probe" ] || fail "no x_probe given"
+    # At this time of day the rolls of the whole road start no fight but the ambush.
+    time=2935
+    start_darvik_at "$time" "$darvik"
+    replay_time=$time
+    expect_screen village "none" 15 20
+    check_screen village 15 20
+    # Up to the elder, who speaks; Shift ends his wait for a key and brings the ambush.
+    moves="8 8 8 8 8 8 8 8 8 6 6 6 6 6 6 6 6"
+    press $moves
+    road="none $moves"
+    expect_screen elder "$road wait wait wait"
+    check_screen elder
+    road+=" wait wait wait Shift"
+    press Shift
+    expect_screen ambush "$road"
+    check_screen ambush
+    # MAGIC does nothing: the enemies strike until the hero falls, and the elder heals him.
+    road+=" 3 Enter 3 Enter 3 Enter 3 Enter 3 Enter"
+    press 3 Return 3 Return 3 Return 3 Return 3 Return
+    nudge=Shift
+    expect_screen healed "$road none" 6 28
+    check_screen healed 6 28
+    nudge=
+    # Out of the gate, and east along row 11 to the forest's last column.
+    press 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2
+    road+=" none 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2"
+    expect_screen forest "$road none" 11 10
+    check_screen forest 11 10
+    for _ in $(seq 30); do road+=" 6"; done
+    press $(seq 30 | sed 's/.*/6/')
+    expect_screen edge "$road none" 11 40
+    check_screen edge 11 40
+
+    mkdir "$work/frames"
+    "$probe" frames "$window" "$work/frames" >"$work/frames.shown" &
+    probe_pid=$!
+    sleep 0.5
+    for _ in $(seq 40); do
+      press 6
+      sleep 0.1
+      press 4
+      sleep 0.1
+    done
+    sleep 0.5
+    kill -TERM "$probe_pid"
+    wait "$probe_pid" || fail "x_probe could not read the window"
+
+    # What the replay shows at each key poll on the way: the forest and the eastern area in turn.
+    keys="$road"
+    settled_pictures edge 11 40
+    for crossing in $(seq 40); do
+      expect_screen "east_$crossing" "$keys 6 none" 11 1
+      expect_screen "west_$crossing" "$keys 6 4 none" 11 40
+      keys+=" 6 4"
+    done
+    grep -qx 'stopped at key poll' "$work/west_40.replay.txt" ||
+      fail "the replay of the crossings does not end at a key poll: a fight came"
+    settled_pictures east_1 11 1
+    settled_pictures west_1 11 40
+    for crossing in $(seq 2 40); do
+      for side in east west; do
+        cmp -s "$work/${side}_$crossing.expected.ppm" "$work/${side}_1.expected.ppm" ||
+          settled_pictures "${side}_$crossing" 11 $([ $side = east ] && echo 1 || echo 40)
+      done
+    done
+
+    # Every picture the window showed is one of them; which side it shows, for the count.
+    declare -A side_of
+    for frame in "$work"/frames/frame-*.ppm; do
+      number=${frame##*/frame-}
+      number=${number%.ppm}
+      for settled in "$work"/settled.*.ppm; do
+        if [ "$(differing_pixels "$frame" "$settled")" = 0 ]; then
+          side_of[$number]=${settled#"$work"/settled.}
+          side_of[$number]=${side_of[$number]%%_*}
+          break
+        fi
+      done
+      [ -n "${side_of[$number]:-}" ] ||
+        fail "the window showed a picture that the replay never shows settled: $frame"
+    done
+    west=0
+    previous=
+    while read -r number; do
+      [ "$previous" = east ] && [ "${side_of[$number]}" = west ] && west=$((west + 1))
+      previous=${side_of[$number]}
+    done <"$work/frames.shown"
+    [ "$west" -ge 40 ] || fail "the window showed $west of the 40 steps west"
+    echo "ok: $(ls "$work/frames" | wc -l) pictures over 40 steps west, each one the replay shows"
+
+    check_screen west_40 11 40
+    wmctrl -c Untitled
+    expect_exit 0
     ;;
   *)
     fail "unknown run: $run"
