@@ -3,7 +3,7 @@
 # window, presses keys, takes screenshots and compares them pixel for pixel with what
 # darvik-replay --ppm draws for the same keys, then ends the program and checks its exit status.
 #
-#   window_e2e.sh RUN DARVIK DARVIK_REPLAY [X_PROBE]
+#   window_e2e.sh RUN DARVIK DARVIK_REPLAY [X_PROBE [HELD_CLOCK]]
 #
 # RUN is one of:
 #   first_screens  the village, the status screen after "0", a walk, the Pause key, full screen
@@ -18,13 +18,15 @@
 #                  server gone: each ends the program at once with status 1 and one line
 #   west_crossing  40 steps from the forest into the eastern area and back, every picture the
 #                  window shows read (X_PROBE): each is one that darvik-replay shows at a settled
-#                  moment, with the hero drawn
+#                  moment, with the hero drawn; the game's clock is held (HELD_CLOCK, the library
+#                  tests/e2e/held_clock.cpp)
 set -euo pipefail
 
 run=$1
 darvik=$2
 replay=$3
 probe=${4:-}
+held_clock=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
@@ -201,6 +203,18 @@ check_box_is_up() {  # box what
   echo "ok: $2: the box is still up"
 }
 
+# The window manager gives the focus back to the box after each switch of the game window; the
+# Enter typed next is meant for the box.
+wait_for_focus_on_box() {
+  local _ focus=
+  for _ in $(seq 50); do
+    focus=$(xdotool getwindowfocus)
+    [ "$focus" = "$((box))" ] && return 0
+    sleep 0.1
+  done
+  fail "the focus is on $(printf '0x%x' "$focus"), not on the box $box"
+}
+
 # A click in the game window, clear of the box, must leave the box on top.
 check_box_stays_on_top() {  # name
   [ "$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{print $NF}')" = "$(printf '0x%x' "$window")" ] ||
@@ -217,16 +231,12 @@ check_box_stays_on_top() {  # name
 
 # --- Every picture shown.
 
-# The seconds since midnight that the game's clock is held at, for a run that plays as
-# darvik-replay --time does: the clock seeds the rolls. LD_PRELOAD takes a sanitizer's runtime
+# Starts the game with its clock held at SECONDS since midnight (HELD_CLOCK), for a run that plays
+# as darvik-replay --time does: the clock seeds the rolls. LD_PRELOAD takes a sanitizer's runtime
 # out of its first place, which it checks unless told not to.
 start_darvik_at() {  # seconds program
-  local library
-  library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1) ||
-    fail "libfaketime is missing: run scripts/setup"
-  [ -n "$library" ] || fail "libfaketime is missing: run scripts/setup"
-  start_darvik env TZ=UTC LD_PRELOAD="$library" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    FAKETIME="$(date -u -d "@$1" '+1970-01-01 %H:%M:%S')" \
+  [ -f "$held_clock" ] || fail "no held clock library given"
+  start_darvik env TZ=UTC LD_PRELOAD="$held_clock" DARVIK_HELD_CLOCK="$1" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$2"
 }
 
@@ -345,6 +355,7 @@ case $run in
     check_screen box
     # Enter is Yes: the game goes on, the next pass redraws the map, and its erase on row 0 is
     # refused in turn (the new box may get the old one's window id: watch the screen instead).
+    wait_for_focus_on_box
     press Return
     expect_screen second_box "${up[*]} Yes"
     check_screen second_box
