@@ -203,8 +203,8 @@ check_box_is_up() {  # box what
   echo "ok: $2: the box is still up"
 }
 
-# The window manager gives the focus back to the box after each switch of the game window; the
-# Enter typed next is meant for the box.
+# The window manager gives the new box the focus, and gives it back to the box after each switch
+# of the game window: a key typed then is typed in the box.
 wait_for_focus_on_box() {
   local _ focus=
   for _ in $(seq 50); do
@@ -342,9 +342,11 @@ case $run in
     check_title_in_full "$box" "$work/title.text.png"
     # Alt+Enter, typed where the window manager put the focus, switches the game window to full
     # screen and back; the box stays up above it, its question open.
+    wait_for_focus_on_box
     press alt+Return
     wait_for_window_size "$(screen_size | tr ' ' x)"
     check_box_is_up "$box" "Alt+Enter"
+    wait_for_focus_on_box
     press alt+Return
     wait_for_window_size 640x480
     check_box_is_up "$box" "Alt+Enter twice"
@@ -420,9 +422,9 @@ case $run in
     expect_screen village "none" 15 20
     check_screen village 15 20
     # Up to the elder, who speaks; Shift ends his wait for a key and brings the ambush.
-    moves="8 8 8 8 8 8 8 8 8 6 6 6 6 6 6 6 6"
-    press $moves
-    road="none $moves"
+    moves=(8 8 8 8 8 8 8 8 8 6 6 6 6 6 6 6 6)
+    press "${moves[@]}"
+    road="none ${moves[*]}"
     expect_screen elder "$road wait wait wait"
     check_screen elder
     road+=" wait wait wait Shift"
@@ -441,8 +443,10 @@ case $run in
     road+=" none 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2"
     expect_screen forest "$road none" 11 10
     check_screen forest 11 10
-    for _ in $(seq 30); do road+=" 6"; done
-    press $(seq 30 | sed 's/.*/6/')
+    east=()
+    for _ in $(seq 30); do east+=(6); done
+    press "${east[@]}"
+    road+=" ${east[*]}"
     expect_screen edge "$road none" 11 40
     check_screen edge 11 40
 
@@ -461,27 +465,30 @@ case $run in
     wait "$probe_pid" || fail "x_probe could not read the window"
 
     # What the replay shows at each key poll on the way: the forest and the eastern area in turn.
-    keys="$road"
+    script="$road"
     settled_pictures edge 11 40
     for crossing in $(seq 40); do
-      expect_screen "east_$crossing" "$keys 6 none" 11 1
-      expect_screen "west_$crossing" "$keys 6 4 none" 11 40
-      keys+=" 6 4"
+      expect_screen "east_$crossing" "$script 6 none" 11 1
+      expect_screen "west_$crossing" "$script 6 4 none" 11 40
+      script+=" 6 4"
     done
     grep -qx 'stopped at key poll' "$work/west_40.replay.txt" ||
       fail "the replay of the crossings does not end at a key poll: a fight came"
-    settled_pictures east_1 11 1
-    settled_pictures west_1 11 40
-    for crossing in $(seq 2 40); do
+    for crossing in $(seq 40); do
       for side in east west; do
-        cmp -s "$work/${side}_$crossing.expected.ppm" "$work/${side}_1.expected.ppm" ||
-          settled_pictures "${side}_$crossing" 11 $([ $side = east ] && echo 1 || echo 40)
+        # Most steps show the first step's pictures again: only new ones are added.
+        [ "$crossing" -gt 1 ] &&
+          cmp -s "$work/${side}_$crossing.expected.ppm" "$work/${side}_1.expected.ppm" && continue
+        column=40
+        [ "$side" = east ] && column=1
+        settled_pictures "${side}_$crossing" 11 "$column"
       done
     done
 
     # Every picture the window showed is one of them; which side it shows, for the count.
     declare -A side_of
-    for frame in "$work"/frames/frame-*.ppm; do
+    frames=("$work"/frames/frame-*.ppm)
+    for frame in "${frames[@]}"; do
       number=${frame##*/frame-}
       number=${number%.ppm}
       for settled in "$work"/settled.*.ppm; do
@@ -501,7 +508,7 @@ case $run in
       previous=${side_of[$number]}
     done <"$work/frames.shown"
     [ "$west" -ge 40 ] || fail "the window showed $west of the 40 steps west"
-    echo "ok: $(ls "$work/frames" | wc -l) pictures over 40 steps west, each one the replay shows"
+    echo "ok: ${#frames[@]} pictures over 40 steps west, each one the replay shows"
 
     check_screen west_40 11 40
     wmctrl -c Untitled
