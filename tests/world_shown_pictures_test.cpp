@@ -121,4 +121,22 @@ TEST(WorldShownPictures, AfterAKeyTheHeroIsDrawnWhereItPutHim) {
   }
 }
 
+// The same step whose roll starts a fight: the fight comes before the forest, and its screen is
+// shown whole, as its first question asks, not its first line on a cleared screen.
+TEST(WorldShownPictures, AFightOnTheWayWestIsShownWhole) {
+  ShowingBackend backend({console::Key::character('4')});
+  console::Console con(backend);
+  // 27: one SOSHU RAPA.
+  con.seed_random(find_seed(60, 1, [](const auto& rolls) { return rolls[0] == 27; }));
+  game::Game game = eastern_game(15, 1);
+  try {
+    game::run_from(game, con, game::Entry::kEasternPass);
+  } catch (const OutOfKeys&) {
+  }
+  const std::vector<console::Screen> shown = backend.shown_after_key();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(rows_text(shown.front()).find("1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE"), std::string::npos);
+  EXPECT_EQ(rows_text(shown.front()), rows_text(shown.back()));
+}
+
 }  // namespace
