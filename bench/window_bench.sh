@@ -3,7 +3,8 @@
 #   start to first frame  launch of darvik until its window shows a picture (median of 5 starts)
 #   idle                  over 10 s of no key in the village: CPU of the whole process (all its
 #                         threads) and its wakeups (context switches), beside a plain SDL program
-#                         that only waits for events (bench/sdl_idle.cpp)
+#                         that only waits for events (bench/sdl_idle.cpp); and the same over 10 s
+#                         with the error box up, waiting for its answer (and the box's helper)
 #   key to present        a key sent through the X server until the hero's move is on the screen,
 #                         median and worst of 100 presses, and the CPU each press costs
 #   peak memory           the process's peak resident set (and the error box helper's)
@@ -99,12 +100,24 @@ helper_pid=$(pgrep -P "$darvik_pid" | head -n 1 || true)
 helper_kb=
 [ -n "$helper_pid" ] && helper_kb=$(awk '/VmHWM/ {print $2}' "/proc/$helper_pid/status")
 threads=$(awk '/^Threads:/ {print $2}' "/proc/$darvik_pid/status")
+
+# The hero is back on his first cell: fifteen steps up take him off the top, and the box comes.
+xdotool key --delay 40 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8
+wait_for_box "Unhandled Error #5"
+sleep 2  # the box drawn, the game waiting for its answer
+box_threads=$(awk '/^Threads:/ {print $2}' "/proc/$darvik_pid/status")
+measure_idle "$helper_pid" >"$work/helper.idle" &
+read -r box_cpu box_wakeups < <(measure_idle "$darvik_pid")
+wait $!
+read -r helper_cpu helper_wakeups <"$work/helper.idle"
 close_darvik
 
 cat <<EOF
 start to first frame:  median ${start_median} ms, worst ${start_worst} ms (5 starts)
 idle over ${idle_seconds} s:          ${idle_cpu} % of one core, ${idle_wakeups} wakeups a second (whole process, ${threads} threads)
   a plain SDL program: ${yardstick_cpu} % of one core, ${yardstick_wakeups} wakeups a second
+  the error box up:    ${box_cpu} % of one core, ${box_wakeups} wakeups a second (whole process, ${box_threads} threads)
+  the box's helper:    ${helper_cpu} % of one core, ${helper_wakeups} wakeups a second
 key to present:        median ${latency_median} ms, worst ${latency_worst} ms (100 presses)
 CPU per key press:     ${key_cpu_us} us, the step and its frame (whole process)
 peak memory:           $((peak_kb / 1024)) MiB resident (${peak_kb} kB)${helper_kb:+; error box helper ${helper_kb} kB}

@@ -113,6 +113,10 @@ class Console {
   // The key poll: the oldest waiting key as text (two characters for a key without one), or
   // the empty text; never waits.
   std::string key_poll();
+  // The map pass of the last key poll ends without drawing the hero again: he is on his way over
+  // an edge, and the next place's pass draws him. Its next line is that pass's picture, half
+  // drawn, so the screen is shown again only at the next settled moment.
+  void pass_ends_undrawn() { present_after_line_ = false; }
   // Prints the prompt (and "? " unless bare) and reads a typed number, Enter ending the line.
   Number input_number(std::string_view prompt, Prompt mark = Prompt::kQuestion);
   // Waits the seconds, or until a key is pressed after the pause began; takes no key.

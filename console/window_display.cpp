@@ -11,8 +11,8 @@ namespace console {
 
 namespace {
 
-// How often the display looks for the answer while the error box is up.
-constexpr std::chrono::milliseconds kBoxLook{20};
+// The wake event's code for news of the error box; a new picture of the game has code 0.
+constexpr Sint32 kBoxNewsCode = 1;
 
 int refresh_rate(SDL_Window* window) {
   SDL_DisplayMode mode{};
@@ -52,7 +52,13 @@ void WindowDisplay::run() {
       if (!backend_.key_press(*key)) repeat_.stop();
     }
     if (const auto question = backend_.take_error_question()) show_error_report(*question);
-    if (const auto button = boxes_.answer()) answer_error_report(*button);
+    while (const auto news = boxes_.take_news()) {
+      if (news->switch_full_screen) {
+        switch_full_screen();
+      } else {
+        answer_error_report(news->answer);
+      }
+    }
     if (want_frame_ && now >= next_frame_) {
       want_frame_ = false;
       draw_frame();
@@ -65,8 +71,6 @@ void WindowDisplay::run() {
 int WindowDisplay::wait_milliseconds(Clock::time_point now) const {
   std::optional<Clock::time_point> until = repeat_.next_due();
   if (want_frame_) until = until ? std::min(*until, next_frame_) : next_frame_;
-  // The box's answer comes on a socket that SDL does not watch: look every few frames.
-  if (boxes_.asking()) until = until ? std::min(*until, now + kBoxLook) : now + kBoxLook;
   if (!until) return -1;
   if (*until <= now) return 0;
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*until - now);
@@ -110,7 +114,8 @@ void WindowDisplay::handle(const SDL_Event& event) {
       end_if_window_destroyed(event);
       break;
     default:
-      if (event.type == wake_event_) want_frame_ = true;  // the game has a new picture
+      // The game has a new picture, or the box has news (taken after the events).
+      if (event.type == wake_event_ && event.user.code != kBoxNewsCode) want_frame_ = true;
       break;
   }
 }
@@ -123,11 +128,7 @@ void WindowDisplay::key_down(const SDL_KeyboardEvent& key) {
     return;
   }
   if ((sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER) && (sym.mod & KMOD_ALT)) {
-    repeat_.stop();
-    fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    paint_all_ = true;
-    want_frame_ = true;
+    switch_full_screen();
     return;
   }
   if (boxes_.asking()) return;  // the box is modal: the game waits for its answer alone
@@ -144,9 +145,24 @@ void WindowDisplay::key_down(const SDL_KeyboardEvent& key) {
   }
 }
 
+void WindowDisplay::switch_full_screen() {
+  repeat_.stop();
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  paint_all_ = true;
+  want_frame_ = true;
+}
+
 void WindowDisplay::show_error_report(const ErrorQuestion& question) {
   repeat_.stop();
-  if (boxes_.ask(question, native_window_)) return;
+  // The helper's news comes on a thread of its own, which wakes this one with an event.
+  const auto news_came = [type = wake_event_] {
+    SDL_Event event{};
+    event.type = type;
+    event.user.code = kBoxNewsCode;
+    SDL_PushEvent(&event);
+  };
+  if (boxes_.ask(question, native_window_, news_came)) return;
   // Without the helper the box blocks this thread; the screen behind it is as the step left it.
   draw_frame();
   const int button = show_error_box(question, shown_ ? window_ : nullptr);

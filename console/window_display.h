@@ -31,6 +31,8 @@ class WindowDisplay {
 
   void handle(const SDL_Event& event);
   void key_down(const SDL_KeyboardEvent& key);
+  // Alt+Enter, pressed in the window or in the error box: window or full screen.
+  void switch_full_screen();
   void show_error_report(const ErrorQuestion& question);
   void answer_error_report(int button);
   // Shows the game's latest picture, painting only the cells that changed since the last frame

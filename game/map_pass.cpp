@@ -108,7 +108,10 @@ void map_step(Game& game, console::Console& con, const MapPlace& place) {
 
   con.set_colour(console::colour::white);
   // On the way over an edge the hero is shown on the other side, by the next place's pass.
-  if (place.crossing_column && hero.column == *place.crossing_column) return;
+  if (place.crossing_column && hero.column == *place.crossing_column) {
+    con.pass_ends_undrawn();
+    return;
+  }
   con.locate(hero.row, hero.column, console::Step{place.draw_step});
   con.print(hero_glyph);
 }

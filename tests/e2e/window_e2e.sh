@@ -3,24 +3,30 @@
 # window, presses keys, takes screenshots and compares them pixel for pixel with what
 # darvik-replay --ppm draws for the same keys, then ends the program and checks its exit status.
 #
-#   window_e2e.sh RUN DARVIK DARVIK_REPLAY [X_PROBE]
+#   window_e2e.sh RUN DARVIK DARVIK_REPLAY [X_PROBE [HELD_CLOCK]]
 #
 # RUN is one of:
 #   first_screens  the village, the status screen after "0", a walk, the Pause key, full screen
 #                  and back, then the window closed by the window manager
 #   break          Ctrl+Pause, and in a second run Ctrl+Scroll Lock, end the program
 #   key_repeat     a held key repeats
-#   error_report   the hero walks off the top of the screen: the error box, its title in full, on
-#                  top of the window after a click in it, in a window and in full screen; Yes, No,
-#                  the box closed from its title bar, and the window closed while the box is up
+#   error_report   the hero walks off the top of the screen: the error box, its title in full,
+#                  Alt+Enter typed in it (full screen and back, the box still up), on top of the
+#                  window after a click in it, in a window and in full screen; Yes, No, the box
+#                  closed from its title bar, and the window closed while the box is up
 #   window_gone    the window killed, the window destroyed by another program (X_PROBE), the X
 #                  server gone: each ends the program at once with status 1 and one line
+#   west_crossing  40 steps from the forest into the eastern area and back, every picture the
+#                  window shows read (X_PROBE): each is one that darvik-replay shows at a settled
+#                  moment, with the hero drawn; the game's clock is held (HELD_CLOCK, the library
+#                  tests/e2e/held_clock.cpp)
 set -euo pipefail
 
 run=$1
 darvik=$2
 replay=$3
 probe=${4:-}
+held_clock=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
@@ -30,13 +36,16 @@ start_x_session "$work" 1920x1200
 
 # --- Screens.
 
+# The replay's clock, which seeds its rolls: the game's when it is held (start_darvik_at).
+replay_time=0
+
 # The replay's picture of SCRIPT, with the hero's cell (ROW COLUMN) blacked out. The replay stops
 # at a key poll, between the erase and the draw of the hero, so it shows his cell erased; the
 # window never shows that moment.
 expect_screen() {  # name script [hero_row hero_column]
   local name=$1 script=$2
-  printf '%s\n' "$script" | "$replay" --colours --ppm "$work/$name.expected.ppm" \
-    >"$work/$name.replay.txt"
+  printf '%s\n' "$script" | "$replay" --time "$replay_time" --colours \
+    --ppm "$work/$name.expected.ppm" >"$work/$name.replay.txt"
   cp "$work/$name.expected.ppm" "$work/$name.compare.ppm"
   if [ $# -ge 4 ]; then
     local row=$3 column=$4
@@ -68,6 +77,7 @@ check_screen() {  # name [hero_row hero_column]
   local name=$1 shot="$work/$1.window.ppm" diff=unknown hero=unknown
   for _ in $(seq 100); do
     [ -n "$boxes_aside" ] && move_boxes_aside
+    [ -n "$nudge" ] && press "$nudge"
     import -window "$window" "ppm:$shot"
     if [ $# -ge 3 ]; then
       convert "$shot" -fill black -draw "$(cell_rectangle "$2" "$3")" "$work/$name.masked.ppm"
@@ -110,6 +120,10 @@ check_fullscreen() {  # name hero_row hero_column: the picture twice the size, c
 press() {  # xdotool key names, one press each, as a person types
   xdotool key --delay 40 "$@"
 }
+
+# While this is set, check_screen presses it before each look: Shift ends the game's pauses and
+# enters nothing.
+nudge=
 
 # --- The error box.
 
@@ -178,6 +192,29 @@ grab_box() {  # file
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$1"
 }
 
+# The box is still up, on top of the game window, and unanswered: the game has said nothing.
+check_box_is_up() {  # box what
+  sleep 0.5
+  xwininfo -root -tree | grep -F "$1 \"Unhandled Error #5\":" >/dev/null || fail "$2: the box went away"
+  [ "$(xprop -id "$1" WM_TRANSIENT_FOR | awk '{print $NF}')" = "$(printf '0x%x' "$window")" ] ||
+    fail "$2: the box is no longer the game window's dialog"
+  [ ! -s "$x_work/darvik.log" ] || fail "$2: darvik said: $(cat "$x_work/darvik.log")"
+  kill -0 "$darvik_pid" 2>/dev/null || fail "$2: darvik ended"
+  echo "ok: $2: the box is still up"
+}
+
+# The window manager gives the new box the focus, and gives it back to the box after each switch
+# of the game window: a key typed then is typed in the box.
+wait_for_focus_on_box() {
+  local _ focus=
+  for _ in $(seq 50); do
+    focus=$(xdotool getwindowfocus)
+    [ "$focus" = "$((box))" ] && return 0
+    sleep 0.1
+  done
+  fail "the focus is on $(printf '0x%x' "$focus"), not on the box $box"
+}
+
 # A click in the game window, clear of the box, must leave the box on top.
 check_box_stays_on_top() {  # name
   [ "$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{print $NF}')" = "$(printf '0x%x' "$window")" ] ||
@@ -190,6 +227,32 @@ check_box_stays_on_top() {  # name
   diff=$(differing_pixels "$work/$1.box.png" "$work/$1.box.after_click.png")
   [ "$diff" = 0 ] || fail "$1: after a click in the window, $diff pixels of the box are covered"
   echo "ok: $1: the box stays on top after a click in the window"
+}
+
+# --- Every picture shown.
+
+# Starts the game with its clock held at SECONDS since midnight (HELD_CLOCK), for a run that plays
+# as darvik-replay --time does: the clock seeds the rolls. LD_PRELOAD takes a sanitizer's runtime
+# out of its first place, which it checks unless told not to.
+start_darvik_at() {  # seconds program
+  [ -f "$held_clock" ] || fail "no held clock library given"
+  start_darvik env TZ=UTC LD_PRELOAD="$held_clock" DARVIK_HELD_CLOCK="$1" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$2"
+}
+
+# The picture STOP (the replay's, the hero erased on ROW COLUMN) with the hero drawn on each cell
+# a settled moment can show him on: that one (a pass that found no key), or one step away (the
+# key's move, drawn before the next pass draws the picture again).
+settled_pictures() {  # stop row column
+  local stop=$1 row=$2 column=$3 r c
+  convert "$work/$stop.expected.ppm" -crop 8x16+88+320 +repage "$work/$stop.glyph.ppm"
+  for cell in "$row $column" "$((row - 1)) $column" "$((row + 1)) $column" \
+    "$row $((column - 1))" "$row $((column + 1))"; do
+    read -r r c <<<"$cell"
+    ((r >= 1 && r <= 30 && c >= 1 && c <= 80)) || continue
+    convert "$work/$stop.expected.ppm" "$work/$stop.glyph.ppm" \
+      -geometry "+$(((c - 1) * 8))+$(((r - 1) * 16))" -composite "$work/settled.$stop.$r.$c.ppm"
+  done
 }
 
 # --- The runs.
@@ -277,7 +340,16 @@ case $run in
     press "${up[@]}"
     wait_for_box "Unhandled Error #5"
     check_title_in_full "$box" "$work/title.text.png"
-    check_box_stays_on_top window
+    # Alt+Enter, typed where the window manager put the focus, switches the game window to full
+    # screen and back; the box stays up above it, its question open.
+    wait_for_focus_on_box
+    press alt+Return
+    wait_for_window_size "$(screen_size | tr ' ' x)"
+    check_box_is_up "$box" "Alt+Enter"
+    wait_for_focus_on_box
+    press alt+Return
+    wait_for_window_size 640x480
+    check_box_is_up "$box" "Alt+Enter twice"
     # The box opens over the window; moved aside, it leaves the window in sight, which must show
     # the screen as the failing step left it while the box is up.
     boxes_aside=1
@@ -285,11 +357,13 @@ case $run in
     check_screen box
     # Enter is Yes: the game goes on, the next pass redraws the map, and its erase on row 0 is
     # refused in turn (the new box may get the old one's window id: watch the screen instead).
-    xdotool windowactivate --sync "$box" key Return
+    wait_for_focus_on_box
+    press Return
     expect_screen second_box "${up[*]} Yes"
     check_screen second_box
     boxes_aside=
     wait_for_box "Unhandled Error #5"
+    check_box_stays_on_top window
     # Escape is No: the program ends.
     xdotool windowactivate --sync "$box" key Escape
     expect_exit 0
@@ -338,6 +412,107 @@ case $run in
     stop_x_server
     expect_exit 1 3
     expect_log "darvik: the connection to the display was lost"
+    ;;
+  west_crossing)
+    [ -x "$probe" ] || fail "no x_probe given"
+    # At this time of day the rolls of the whole road start no fight but the ambush.
+    time=2935
+    start_darvik_at "$time" "$darvik"
+    replay_time=$time
+    expect_screen village "none" 15 20
+    check_screen village 15 20
+    # Up to the elder, who speaks; Shift ends his wait for a key and brings the ambush.
+    moves=(8 8 8 8 8 8 8 8 8 6 6 6 6 6 6 6 6)
+    press "${moves[@]}"
+    road="none ${moves[*]}"
+    expect_screen elder "$road wait wait wait"
+    check_screen elder
+    road+=" wait wait wait Shift"
+    press Shift
+    expect_screen ambush "$road"
+    check_screen ambush
+    # MAGIC does nothing: the enemies strike until the hero falls, and the elder heals him.
+    road+=" 3 Enter 3 Enter 3 Enter 3 Enter 3 Enter"
+    press 3 Return 3 Return 3 Return 3 Return 3 Return
+    nudge=Shift
+    expect_screen healed "$road none" 6 28
+    check_screen healed 6 28
+    nudge=
+    # Out of the gate, and east along row 11 to the forest's last column.
+    press 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2
+    road+=" none 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2"
+    expect_screen forest "$road none" 11 10
+    check_screen forest 11 10
+    east=()
+    for _ in $(seq 30); do east+=(6); done
+    press "${east[@]}"
+    road+=" ${east[*]}"
+    expect_screen edge "$road none" 11 40
+    check_screen edge 11 40
+
+    mkdir "$work/frames"
+    "$probe" frames "$window" "$work/frames" >"$work/frames.shown" &
+    probe_pid=$!
+    sleep 0.5
+    for _ in $(seq 40); do
+      press 6
+      sleep 0.1
+      press 4
+      sleep 0.1
+    done
+    sleep 0.5
+    kill -TERM "$probe_pid"
+    wait "$probe_pid" || fail "x_probe could not read the window"
+
+    # What the replay shows at each key poll on the way: the forest and the eastern area in turn.
+    script="$road"
+    settled_pictures edge 11 40
+    for crossing in $(seq 40); do
+      expect_screen "east_$crossing" "$script 6 none" 11 1
+      expect_screen "west_$crossing" "$script 6 4 none" 11 40
+      script+=" 6 4"
+    done
+    grep -qx 'stopped at key poll' "$work/west_40.replay.txt" ||
+      fail "the replay of the crossings does not end at a key poll: a fight came"
+    for crossing in $(seq 40); do
+      for side in east west; do
+        # Most steps show the first step's pictures again: only new ones are added.
+        [ "$crossing" -gt 1 ] &&
+          cmp -s "$work/${side}_$crossing.expected.ppm" "$work/${side}_1.expected.ppm" && continue
+        column=40
+        [ "$side" = east ] && column=1
+        settled_pictures "${side}_$crossing" 11 "$column"
+      done
+    done
+
+    # Every picture the window showed is one of them; which side it shows, for the count.
+    declare -A side_of
+    frames=("$work"/frames/frame-*.ppm)
+    for frame in "${frames[@]}"; do
+      number=${frame##*/frame-}
+      number=${number%.ppm}
+      for settled in "$work"/settled.*.ppm; do
+        if [ "$(differing_pixels "$frame" "$settled")" = 0 ]; then
+          side_of[$number]=${settled#"$work"/settled.}
+          side_of[$number]=${side_of[$number]%%_*}
+          break
+        fi
+      done
+      [ -n "${side_of[$number]:-}" ] ||
+        fail "the window showed a picture that the replay never shows settled: $frame"
+    done
+    west=0
+    previous=
+    while read -r number; do
+      [ "$previous" = east ] && [ "${side_of[$number]}" = west ] && west=$((west + 1))
+      previous=${side_of[$number]}
+    done <"$work/frames.shown"
+    [ "$west" -ge 40 ] || fail "the window showed $west of the 40 steps west"
+    echo "ok: ${#frames[@]} pictures over 40 steps west, each one the replay shows"
+
+    check_screen west_40 11 40
+    wmctrl -c Untitled
+    expect_exit 0
     ;;
   *)
     fail "unknown run: $run"

@@ -1,5 +1,5 @@
-// Watches the game's window from outside, through the X server, for the window benchmark and the
-// end-to-end runs.
+// Watches the game's window from outside, through the X server, for the end-to-end runs and the
+// window benchmark.
 //
 //   x_probe first-frame SECONDS
 //       Waits for a mapped window titled "Untitled" whose picture is no longer all black; prints
@@ -10,6 +10,10 @@
 //       prints the median and the worst in milliseconds.
 //   x_probe destroy WINDOW
 //       Destroys the window, as another program may: the game must end with one clear line.
+//   x_probe frames WINDOW DIR
+//       Reads the window's picture over and over until SIGTERM, and keeps every picture it showed:
+//       DIR/frame-N.ppm for each different one, N from 1 in the order first seen; then prints the
+//       numbers of the pictures in the order shown, one a line.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -122,6 +127,103 @@ int latency(Display* display, Window window, int presses) {
   return 0;
 }
 
+volatile std::sig_atomic_t stop_reading = 0;
+
+void stop_frames(int) {
+  stop_reading = 1;
+}
+
+// A picture of the window as its bytes came from the server.
+struct Picture {
+  std::vector<char> bytes;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+  unsigned long red = 0, green = 0, blue = 0;
+};
+
+std::optional<Picture> read_picture(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return std::nullopt;
+  Picture picture;
+  picture.width = image->width;
+  picture.height = image->height;
+  picture.stride = image->bytes_per_line;
+  picture.red = image->red_mask;
+  picture.green = image->green_mask;
+  picture.blue = image->blue_mask;
+  if (image->bits_per_pixel != 32) {
+    XDestroyImage(image);
+    return std::nullopt;
+  }
+  picture.bytes.assign(image->data, image->data + image->bytes_per_line * image->height);
+  XDestroyImage(image);
+  return picture;
+}
+
+int shift_of(unsigned long mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+bool write_ppm(const Picture& picture, const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return false;
+  std::fprintf(out, "P6\n%d %d\n255\n", picture.width, picture.height);
+  std::vector<unsigned char> row(static_cast<std::size_t>(picture.width) * 3);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, picture.bytes.data() + y * picture.stride + x * 4, 4);
+      unsigned char* rgb = &row[static_cast<std::size_t>(x) * 3];
+      rgb[0] = static_cast<unsigned char>((pixel & picture.red) >> shift_of(picture.red));
+      rgb[1] = static_cast<unsigned char>((pixel & picture.green) >> shift_of(picture.green));
+      rgb[2] = static_cast<unsigned char>((pixel & picture.blue) >> shift_of(picture.blue));
+    }
+    std::fwrite(row.data(), 1, row.size(), out);
+  }
+  return std::fclose(out) == 0;
+}
+
+int frames(Display* display, Window window, const std::string& dir) {
+  std::signal(SIGTERM, stop_frames);
+  std::vector<std::vector<char>> seen;  // each different picture once
+  std::vector<std::size_t> shown;       // the order they were shown in
+  std::optional<std::vector<char>> last_read;
+  while (!stop_reading) {
+    const std::optional<Picture> picture = read_picture(display, window);
+    if (!picture) {
+      std::fprintf(stderr, "x_probe: cannot read the window\n");
+      return 1;
+    }
+    // The window shows each picture for a display frame at least, many readings long. A picture
+    // read only once may be one read halfway through its update, between the rectangles that
+    // make it: a picture counts once two readings in a row show it.
+    const bool steady = last_read && *last_read == picture->bytes;
+    last_read = picture->bytes;
+    if (!steady) continue;
+    const auto known = std::find(seen.begin(), seen.end(), picture->bytes);
+    const std::size_t number = static_cast<std::size_t>(known - seen.begin());
+    if (known == seen.end()) {
+      seen.push_back(picture->bytes);
+      if (!write_ppm(*picture, dir + "/frame-" + std::to_string(number + 1) + ".ppm")) {
+        std::fprintf(stderr, "x_probe: cannot write into %s\n", dir.c_str());
+        return 1;
+      }
+    }
+    if (shown.empty() || shown.back() != number) shown.push_back(number);
+  }
+  for (const std::size_t number : shown) std::printf("%zu\n", number + 1);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,13 +239,16 @@ int main(int argc, char** argv) {
     status = first_frame(display, std::atof(argv[2]));
   } else if (mode == "latency" && argc == 4) {
     status = latency(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]));
+  } else if (mode == "frames" && argc == 4) {
+    status = frames(display, std::strtoul(argv[2], nullptr, 0), argv[3]);
   } else if (mode == "destroy" && argc == 3) {
     XDestroyWindow(display, std::strtoul(argv[2], nullptr, 0));
     XSync(display, False);
     status = 0;
   } else {
     std::fprintf(stderr,
-                 "usage: x_probe first-frame SECONDS | latency WINDOW PRESSES | destroy WINDOW\n");
+                 "usage: x_probe first-frame SECONDS | latency WINDOW PRESSES | destroy WINDOW |"
+                 " frames WINDOW DIR\n");
   }
   XCloseDisplay(display);
   return status;
