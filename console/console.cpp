@@ -57,6 +57,9 @@ void Console::screen_mode() {
 void Console::clear_screen() {
   backend_.checkpoint();
   screen_.clear();
+  // A new picture begins here (a battle, the status screen): it is shown at its next settled
+  // moment, not after its first line.
+  present_after_line_ = false;
 }
 
 void Console::set_colour(int foreground) {

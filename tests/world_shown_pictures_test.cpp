@@ -139,4 +139,22 @@ TEST(WorldShownPictures, AFightOnTheWayWestIsShownWhole) {
   EXPECT_EQ(rows_text(shown.front()), rows_text(shown.back()));
 }
 
+// "0" opens the status screen on a cleared screen: it is shown whole, as its wait for a key
+// asks, not its first line alone.
+TEST(WorldShownPictures, TheStatusScreenIsShownWhole) {
+  ShowingBackend backend({console::Key::character('0'), std::nullopt});
+  console::Console con(backend);
+  game::Game game = forest_game(15, 5);
+  try {
+    game::run_from(game, con, game::Entry::kForestPass);
+  } catch (const OutOfKeys&) {
+  }
+  const std::vector<console::Screen> shown = backend.shown_after_key();
+  ASSERT_FALSE(shown.empty());
+  const std::string first = rows_text(shown.front());
+  EXPECT_EQ(first.substr(0, first.find('\n')), "DARVIK");
+  EXPECT_NE(first.find("POWER-"), std::string::npos);
+  EXPECT_NE(first.find("GOLD-"), std::string::npos);
+}
+
 }  // namespace
