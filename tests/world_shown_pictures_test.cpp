@@ -69,6 +69,19 @@ std::string rows_text(const console::Screen& screen) {
   return out;
 }
 
+// Plays from `entry` with the keys until they run out; the pictures shown after the last key.
+std::vector<console::Screen> shown_after_key(std::deque<std::optional<console::Key>> keys,
+                                             game::Game game, game::Entry entry, Number seed) {
+  ShowingBackend backend(std::move(keys));
+  console::Console con(backend);
+  con.seed_random(seed);
+  try {
+    game::run_from(game, con, entry);
+  } catch (const OutOfKeys&) {
+  }
+  return backend.shown_after_key();
+}
+
 struct Crossing {
   const char* name;
   game::Game game;
@@ -105,15 +118,9 @@ TEST(WorldShownPictures, AfterAKeyTheHeroIsDrawnWhereItPutHim) {
   for (const Crossing& crossing : crossings) {
     SCOPED_TRACE(crossing.name);
     // The key's move, then a pass that finds no key; its roll starts no fight.
-    ShowingBackend backend({console::Key::character(crossing.key), std::nullopt});
-    console::Console con(backend);
-    con.seed_random(quiet_forest_seed(1));
-    game::Game game = crossing.game;
-    try {
-      game::run_from(game, con, crossing.first_pass);
-    } catch (const OutOfKeys&) {
-    }
-    const std::vector<console::Screen> shown = backend.shown_after_key();
+    const std::vector<console::Screen> shown =
+        shown_after_key({console::Key::character(crossing.key), std::nullopt}, crossing.game,
+                        crossing.first_pass, quiet_forest_seed(1));
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(rows_text(shown.front()), crossing.first_picture);
     EXPECT_EQ(shown.front().cell(crossing.hero.row, crossing.hero.column).fg,
@@ -124,16 +131,10 @@ TEST(WorldShownPictures, AfterAKeyTheHeroIsDrawnWhereItPutHim) {
 // The same step whose roll starts a fight: the fight comes before the forest, and its screen is
 // shown whole, as its first question asks, not its first line on a cleared screen.
 TEST(WorldShownPictures, AFightOnTheWayWestIsShownWhole) {
-  ShowingBackend backend({console::Key::character('4')});
-  console::Console con(backend);
   // 27: one SOSHU RAPA.
-  con.seed_random(find_seed(60, 1, [](const auto& rolls) { return rolls[0] == 27; }));
-  game::Game game = eastern_game(15, 1);
-  try {
-    game::run_from(game, con, game::Entry::kEasternPass);
-  } catch (const OutOfKeys&) {
-  }
-  const std::vector<console::Screen> shown = backend.shown_after_key();
+  const std::vector<console::Screen> shown = shown_after_key(
+      {console::Key::character('4')}, eastern_game(15, 1), game::Entry::kEasternPass,
+      find_seed(60, 1, [](const auto& rolls) { return rolls[0] == 27; }));
   ASSERT_FALSE(shown.empty());
   EXPECT_NE(rows_text(shown.front()).find("1)FIGHT 2)ITEMS 3)MAGIC 4)FLEE"), std::string::npos);
   EXPECT_EQ(rows_text(shown.front()), rows_text(shown.back()));
@@ -142,14 +143,9 @@ TEST(WorldShownPictures, AFightOnTheWayWestIsShownWhole) {
 // "0" opens the status screen on a cleared screen: it is shown whole, as its wait for a key
 // asks, not its first line alone.
 TEST(WorldShownPictures, TheStatusScreenIsShownWhole) {
-  ShowingBackend backend({console::Key::character('0'), std::nullopt});
-  console::Console con(backend);
-  game::Game game = forest_game(15, 5);
-  try {
-    game::run_from(game, con, game::Entry::kForestPass);
-  } catch (const OutOfKeys&) {
-  }
-  const std::vector<console::Screen> shown = backend.shown_after_key();
+  const std::vector<console::Screen> shown =
+      shown_after_key({console::Key::character('0'), std::nullopt}, forest_game(15, 5),
+                      game::Entry::kForestPass, quiet_forest_seed(1));
   ASSERT_FALSE(shown.empty());
   const std::string first = rows_text(shown.front());
   EXPECT_EQ(first.substr(0, first.find('\n')), "DARVIK");
