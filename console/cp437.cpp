@@ -26,10 +26,9 @@ char32_t cp437_to_unicode(std::uint8_t byte) {
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t c) {
   if (c < 0x80) return static_cast<std::uint8_t>(c);
-  for (std::size_t byte = 1; byte < kCp437.size(); ++byte) {
-    if (kCp437[byte] == c) return static_cast<std::uint8_t>(byte);
-  }
-  return std::nullopt;
+  const std::size_t byte = kCp437.find(c);
+  if (byte == std::u32string_view::npos) return std::nullopt;
+  return static_cast<std::uint8_t>(byte);
 }
 
 void append_utf8(std::string& out, char32_t c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 
 #include "console/cp437.h"
@@ -89,10 +90,9 @@ std::string describe(long long number, const std::string& token, std::string_vie
 
 // "U+20AC".
 std::string code_point(char32_t c) {
-  std::string digits;
-  for (; c != 0 || digits.size() < 4; c >>= 4) digits.insert(digits.begin(), kHexDigits[c & 15]);
-  for (char& digit : digits) digit = static_cast<char>(std::toupper(digit));
-  return "U+" + digits;
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
 }
 
 }  // namespace

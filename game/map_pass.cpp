@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
 #include "game/battle.h"
 #include "game/status_screen.h"
@@ -13,13 +12,9 @@ namespace {
 
 constexpr console::FixedRow kStatusLineRow = 21;
 
-// Rows 1 to n of the screen: where a picture's rows stand.
-template <std::size_t... index>
-constexpr std::array<console::FixedRow, sizeof...(index)> rows_from_top(
-    std::index_sequence<index...>) {
-  return {static_cast<Number>(index + 1)...};
-}
-constexpr auto picture_screen_rows = rows_from_top(std::make_index_sequence<kPictureRows>());
+// Where a picture's rows stand on the screen.
+constexpr std::array<console::FixedRow, kPictureRows> picture_screen_rows{
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 void fill_slot(EnemySlot& slot, const EnemyStats& enemy) {
   slot.name = enemy.name;
